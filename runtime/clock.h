@@ -1,0 +1,56 @@
+#pragma once
+// The runtime's one clock. Timers and picture animations schedule their next step here, so that
+// the program runs on the system's monotonic clock while a test steps a manual clock and every
+// tick comes in a known order.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <utility>
+
+class QTimer;
+
+namespace rt {
+
+using Millis = std::int64_t;
+
+class Clock {
+ public:
+  using TaskId = std::uint64_t;
+
+  static Clock& Instance();
+
+  Millis Now() const;
+
+  // Runs `task` once when the clock reaches `due`. Tasks due at the same time run in the order
+  // they were scheduled; a task may schedule and cancel others.
+  TaskId Schedule(Millis due, std::function<void()> task);
+  void Cancel(TaskId id);
+
+  // From now on time stands still until Advance moves it (tests). Drops every scheduled task.
+  void UseManualTime(Millis start = 0);
+  bool IsManual() const { return manual_; }
+
+  // Manual time: moves the clock forward by `ms`, running each task when its time comes.
+  void Advance(Millis ms);
+
+  Clock(const Clock&) = delete;
+  Clock& operator=(const Clock&) = delete;
+
+ private:
+  Clock();
+  ~Clock();
+
+  void RunDue(Millis until);
+  void ArmWakeUp();
+
+  using Key = std::pair<Millis, TaskId>;  // due time, then scheduling order
+  std::map<Key, std::function<void()>> tasks_;
+  std::map<TaskId, Millis> due_of_;
+  TaskId next_id_ = 1;
+  bool manual_ = false;
+  Millis manual_now_ = 0;
+  std::unique_ptr<QTimer> wake_up_;
+};
+
+}  // namespace rt
