@@ -1,0 +1,124 @@
+// Backgrounds of the two exercise panels: pictures and colours for the page that is showing.
+#include "tests/program/program_test.h"
+
+namespace program_test {
+namespace {
+
+constexpr std::int64_t kArithmeticBlue = 0xFFBE77;  // #77BEFF as the panels hold colours
+constexpr std::int64_t kPinyinGreen = 0x80A080;     // #80A080
+
+std::int64_t ColourOf(const UnitRef& panel) { return GetNumber(panel, rt::BackColour); }
+
+TEST_F(ProgramTest, PicturesGoToThePanelOfThePageShowingAndNeverToThePoemPage) {
+  FromMainWindow()
+      .Then([] {
+        EXPECT_TRUE(PictureOf(kArithmeticPanel).empty());
+        ClickTreeItem(kMenuTree, kPicture2);
+      })
+      .Then([] {
+        EXPECT_EQ(PictureOf(kArithmeticPanel), MediaBytes("background2.jpg"));
+        EXPECT_TRUE(PictureOf(kPinyinPanel).empty());
+        EXPECT_EQ(GetNumber(kPages, CurrentTab), 0);
+        ClickTreeItem(kMenuTree, kChinese);
+        ClickTreeItem(kMenuTree, kPicture1);
+      })
+      .Then([] {
+        EXPECT_EQ(PictureOf(kPinyinPanel), MediaBytes("background1.gif"));
+        EXPECT_EQ(PictureOf(kArithmeticPanel), MediaBytes("background2.jpg"));
+        EXPECT_EQ(ColourOf(kPinyinPanel), kPinyinGreen) << "a picture leaves the colour";
+        ClickTreeItem(kMenuTree, kPoems1);
+        ClickTreeItem(kMenuTree, kPicture3);
+      })
+      .Then([] {
+        EXPECT_EQ(PictureOf(kPinyinPanel), MediaBytes("background1.gif"));
+        EXPECT_EQ(PictureOf(kArithmeticPanel), MediaBytes("background2.jpg"));
+        EXPECT_EQ(GetNumber(kPages, CurrentTab), 2);
+        ClickTreeItem(kMenuTree, kArithmetic);
+      })
+      .Then([] { EXPECT_EQ(PictureOf(kArithmeticPanel), MediaBytes("background2.jpg")); });
+  EXPECT_EQ(Run(), kScriptEnded);
+}
+
+// Chooses the colour under the picker's highlight, moved `steps` cells to the right.
+void ChooseColour(int steps) {
+  Click(kColourPicker);
+  for (int step = 0; step < steps; ++step) PressKey(Qt::Key_Right);
+  PressKey(Qt::Key_Return);
+}
+
+TEST_F(ProgramTest, ColoursChosenInTheColourWindowApplyAtOnceUntilItCloses) {
+  FromMainWindow()
+      .Then([] { ClickTreeItem(kMenuTree, kColour); })
+      .Then([] {
+        EXPECT_TRUE(IsShown(ColourWindow));
+        ChooseColour(1);
+      })
+      .Then([] {
+        EXPECT_EQ(ColourOf(kArithmeticPanel), GetNumber(kColourPicker, rt::ChosenColour));
+        EXPECT_NE(ColourOf(kArithmeticPanel), kArithmeticBlue);
+        EXPECT_EQ(ColourOf(kPinyinPanel), kPinyinGreen);
+        ChooseColour(2);
+      })
+      .Then([] {
+        EXPECT_TRUE(IsShown(ColourWindow)) << "the window stays for further choices";
+        EXPECT_EQ(ColourOf(kArithmeticPanel), GetNumber(kColourPicker, rt::ChosenColour));
+        // While the window is open the main window takes no input, and its clock goes on.
+        ClickTreeItem(kMenuTree, kChinese);
+        Advance(2000);
+      })
+      .Then([] {
+        EXPECT_EQ(GetNumber(kPages, CurrentTab), 0);
+        EXPECT_EQ(TextOf(kSeconds), "3");
+        // Esc closes the popup first, then the window.
+        Click(kColourPicker);
+        PressKey(Qt::Key_Escape);
+      })
+      .Then([] {
+        EXPECT_TRUE(IsShown(ColourWindow));
+        PressKey(Qt::Key_Escape);
+      })
+      .Then([] {
+        EXPECT_FALSE(IsLoaded(ColourWindow));
+        EXPECT_EQ(GetNumber(kPages, CurrentTab), 0) << "no other block ran for that selection";
+        ClickTreeItem(kMenuTree, kChinese);
+      })
+      .Then([] { EXPECT_EQ(GetNumber(kPages, CurrentTab), 1) << "the main window takes input again"; });
+  EXPECT_EQ(Run(), kScriptEnded);
+}
+
+TEST_F(ProgramTest, ColourWindowOnThePoemPageChangesNoPanelAndClosesByItsButton) {
+  FromMainWindow()
+      .Then([] {
+        ClickTreeItem(kMenuTree, kPoems1);
+        ClickTreeItem(kMenuTree, kColour);
+      })
+      .Then([] { ChooseColour(3); })
+      .Then([] {
+        EXPECT_EQ(ColourOf(kArithmeticPanel), kArithmeticBlue);
+        EXPECT_EQ(ColourOf(kPinyinPanel), kPinyinGreen);
+        Click({&ColourWindow, "图形按钮1"});
+      })
+      .Then([] { EXPECT_FALSE(IsLoaded(ColourWindow)); });
+  EXPECT_EQ(Run(), kScriptEnded);
+}
+
+TEST_F(ProgramTest, AColourChosenBehindAPictureKeepsThePicture) {
+  FromMainWindow()
+      .Then([] {
+        ClickTreeItem(kMenuTree, kChinese);
+        ClickTreeItem(kMenuTree, kPicture3);
+        ClickTreeItem(kMenuTree, kColour);
+      })
+      .Then([] {
+        ChooseColour(1);
+        Click({&ColourWindow, "图形按钮1"});
+      })
+      .Then([] {
+        EXPECT_EQ(PictureOf(kPinyinPanel), MediaBytes("background3.jpg"));
+        EXPECT_NE(ColourOf(kPinyinPanel), kPinyinGreen) << "the colour is stored behind the picture";
+      });
+  EXPECT_EQ(Run(), kScriptEnded);
+}
+
+}  // namespace
+}  // namespace program_test

@@ -1,0 +1,58 @@
+// The poem reader: each title of the menu shows its own poem, notes and appreciation, bytes unchanged.
+#include "content/poem_table.h"
+#include "tests/program/program_test.h"
+
+namespace program_test {
+namespace {
+
+TEST_F(ProgramTest, EveryPoemTitleShowsItsPoemOnThePoemPage) {
+  std::vector<std::pair<int, int>> item_and_entry;
+  for (int entry = 1; entry <= 12; ++entry) item_and_entry.push_back({19 + entry, entry});
+  for (int entry = 13; entry <= 24; ++entry) item_and_entry.push_back({20 + entry, entry});
+  FromMainWindow().Then([] {
+    EXPECT_EQ(TextOf(kPoemLabel), "");
+    EXPECT_EQ(GetText(kNotesBox, Content), "");
+    EXPECT_EQ(GetText(kAppreciationBox, Content), "");
+  });
+  for (const auto& [item, entry] : item_and_entry) {
+    driver.Then([item = item] { ClickTreeItem(kMenuTree, item); }).Then([item = item, entry = entry] {
+      const content::PoemEntry& poem = content::kPoemTable[entry - 1];
+      EXPECT_EQ(TextOf(kPoemLabel), poem.poem) << "item " << item;
+      EXPECT_EQ(GetText(kNotesBox, Content), poem.notes) << "item " << item;
+      EXPECT_EQ(GetText(kAppreciationBox, Content), poem.appreciation) << "item " << item;
+      const Text title = UnitOf(MainWindow, "树型框1").items.at(item).text;
+      const Text first_line = TextOf(kPoemLabel).substr(0, TextOf(kPoemLabel).find("\r\n"));
+      EXPECT_EQ(first_line, rt::Join({"《", title, "》"})) << "item " << item;
+      EXPECT_EQ(GetNumber(kPages, CurrentTab), 0) << "a poem title does not change the page";
+    });
+  }
+  driver.Then([] { ClickTreeItem(kMenuTree, kPoems1); }).Then([] {
+    EXPECT_EQ(GetNumber(kPages, CurrentTab), 2);
+    EXPECT_TRUE(IsOnScreen(kPoemLabel));
+    EXPECT_EQ(TextOf(kPoemLabel), content::kPoemTable[23].poem) << "the last poem chosen is still shown";
+  });
+  EXPECT_EQ(Run(), kScriptEnded);
+}
+
+TEST_F(ProgramTest, PoemBoxesAreReadOnlyAndPageSwitchesLeaveThePoem) {
+  FromMainWindow()
+      .Then([] {
+        ClickTreeItem(kMenuTree, 21);
+        ClickTreeItem(kMenuTree, kPoems2);
+      })
+      .Then([] {
+        EXPECT_EQ(FocusedUnit(), "注解");
+        TypeText("abc");
+        ClickTreeItem(kMenuTree, kChinese);
+        ClickTreeItem(kMenuTree, kPicture1);
+        ClickTreeItem(kMenuTree, kPoems1);
+      })
+      .Then([] {
+        EXPECT_EQ(GetText(kNotesBox, Content), content::kPoemTable[1].notes);
+        EXPECT_EQ(TextOf(kPoemLabel), content::kPoemTable[1].poem);
+      });
+  EXPECT_EQ(Run(), kScriptEnded);
+}
+
+}  // namespace
+}  // namespace program_test
