@@ -212,7 +212,8 @@ TEST_P(PoemEntryTest, NotesAreNumberedGlossesOnOneLine) {
   const std::size_t trailing = TrailingBlanks(notes);
   EXPECT_TRUE(trailing == 0 || (trailing >= 2 && trailing <= 4)) << trailing << " trailing blanks";
 
-  const std::string_view body = notes.substr(facts.notesLeadingBlanks, notes.size() - facts.notesLeadingBlanks - trailing);
+  const std::string_view body =
+      notes.substr(facts.notesLeadingBlanks, notes.size() - facts.notesLeadingBlanks - trailing);
   const std::string_view numerals[] = {"１、", "２、", "３、", "４、"};
   std::vector<std::string_view> glosses;
   std::size_t start = 0;
