@@ -64,7 +64,7 @@ def build():
     cello.add(bass_line([chords[-1]], [(0, 4, "root")], PPQ, 46, velocity=56))
     cello.add(bass_line([last], [(0, 8, "root")], PPQ, 46, velocity=54))
 
-    piano = song.part("Arpeggios: piano", program=0, channel=2, volume=80, pan=70, reverb=70)
+    piano = song.part("Arpeggios: piano", program=0, channel=2, volume=92, pan=70, reverb=70)
     piano.add(arpeggio(chords, PPQ, 0.5, [0, 1, 2, 4, 5, 4, 2, 1], 53, hold_beats=1, velocity=54))
     piano.add(comp([last], [(0, 8)], PPQ, 53, size=4, velocity=44))
 
@@ -73,9 +73,9 @@ def build():
     harp.add(arpeggio(chords[0::2], PPQ, 0.25, sweep, 60, hold_beats=2, velocity=44, count=8))
     harp.add(arpeggio([last], PPQ, 0.25, sweep, 60, hold_beats=FINAL_LENGTH / PPQ, velocity=42, count=8))
 
-    strings = song.part("Chords: strings", program=48, channel=4, volume=76, pan=34, reverb=80)
-    strings.add(comp(chords[:2] + in_tune, [(0, 4)], PPQ, 53, size=4, velocity=48))
-    strings.add(comp(in_higher + [last], [(0, 8)], PPQ, 53, size=4, velocity=54))
+    strings = song.part("Chords: strings", program=48, channel=4, volume=54, pan=34, reverb=80)
+    strings.add(comp(chords[:2] + in_tune, [(0, 4)], PPQ, 53, size=4, velocity=42))
+    strings.add(comp(in_higher + [last], [(0, 8)], PPQ, 53, size=4, velocity=48))
 
     choir = song.part("Chords: choir", program=52, channel=5, volume=64, pan=96, reverb=85)
     choir.add(comp(in_higher + [last], [(0, 8)], PPQ, 60, size=3, velocity=42))
@@ -84,12 +84,12 @@ def build():
     bass.add(bass_line(chords[2:], [(0, 2, "root"), (2, 2, "fifth")], PPQ, 36, velocity=62))
     bass.add(bass_line([last], [(0, 8, "root")], PPQ, 36, velocity=60))
 
-    celesta = song.part("Bells: celesta", program=8, channel=7, volume=70, pan=80, reverb=80)
-    motif = melody(CELESTA_MOTIF, PPQ, BAR, velocity=50)[0]
+    celesta = song.part("Bells: celesta", program=8, channel=7, volume=120, pan=80, reverb=80)
+    motif = melody(CELESTA_MOTIF, PPQ, BAR, velocity=72)[0]
     celesta.add(motif).add(motif[:4], at=farewell_at)
-    celesta.add(held_note("F6", 44), at=FINAL_BAR)
+    celesta.add(held_note("F6", 64), at=FINAL_BAR)
 
-    vibraphone = song.part("Chords: vibraphone", program=11, channel=8, volume=66, pan=24, reverb=75)
+    vibraphone = song.part("Chords: vibraphone", program=11, channel=8, volume=100, pan=24, reverb=75)
     vibraphone.add(comp(in_tune, [(0, 2), (2, 2)], PPQ, 65, size=2, velocity=40))
 
     horn = song.part("Long notes: French horn", program=60, channel=10, volume=62, pan=50, reverb=80)

@@ -71,7 +71,7 @@ def build():
     flute.add(verse, at=verse_at).add(chorus, at=chorus_at)
     flute.add(counter, at=second_chorus_at, velocity_scale=1.1)
 
-    marimba = song.part("Counter-melody: marimba", program=12, channel=1, volume=96, pan=80, reverb=40)
+    marimba = song.part("Counter-melody: marimba", program=12, channel=1, volume=108, pan=80, reverb=40)
     marimba.add(intro).add(tag, at=tag_at)
     marimba.add(arpeggio(verse_chords, PPQ, 0.5, [0, 1, 2, 3, 2, 1, 2, 3], 60, velocity=50))
     marimba.add(counter, at=chorus_at, transpose=12, velocity_scale=0.9)

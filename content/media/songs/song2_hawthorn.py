@@ -57,7 +57,7 @@ def build():
     flute = song.part("Counter-melody: flute", program=73, channel=1, volume=92, pan=78, reverb=55)
     bass = song.part("Bass: acoustic bass", program=32, channel=2, volume=96, pan=64, reverb=25)
     accordion = song.part("Chords: accordion", program=21, channel=3, volume=76, pan=44, reverb=40)
-    strings = song.part("Chords: strings", program=48, channel=4, volume=70, pan=84, reverb=70)
+    strings = song.part("Chords: strings", program=48, channel=4, volume=54, pan=84, reverb=70)
 
     intro, intro_ticks = melody(INTRO, PPQ, BAR)
     verse, verse_ticks = melody(VERSE, PPQ, BAR)

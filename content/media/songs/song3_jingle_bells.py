@@ -53,15 +53,15 @@ def build():
     lead = song.part("Melody: flute", program=73, channel=0, volume=112, pan=58, reverb=50)
     lead.add(verse, at=verse_at).add(chorus, at=chorus_at)
 
-    bells = song.part("Counter-melody: glockenspiel", program=9, channel=1, volume=78, pan=84, reverb=60)
-    bells.add(melody(INTRO_BELLS, PPQ, BAR, velocity=80)[0])
-    bells.add(melody(VERSE_FILLS, PPQ, BAR, velocity=78)[0], at=verse_at)
-    bells.add(chorus, at=chorus_at, transpose=12, velocity_scale=0.72)
+    bells = song.part("Counter-melody: glockenspiel", program=9, channel=1, volume=120, pan=84, reverb=60)
+    bells.add(melody(INTRO_BELLS, PPQ, BAR, velocity=96)[0])
+    bells.add(melody(VERSE_FILLS, PPQ, BAR, velocity=96)[0], at=verse_at)
+    bells.add(chorus, at=chorus_at, transpose=12, velocity_scale=0.95)
 
     chords, chart_ticks = chord_chart(CHORDS, BAR)
     assert chart_ticks == chorus_at + chorus_ticks
     *playing, last = chords
-    piano = song.part("Bass and chords: piano", program=0, channel=2, volume=92, pan=64, reverb=45)
+    piano = song.part("Bass and chords: piano", program=0, channel=2, volume=104, pan=64, reverb=45)
     piano.add(bass_line(playing, [(0, 1, "root"), (2, 1, "fifth")], PPQ, 43, velocity=84))
     piano.add(comp(playing, [(1, 0.8), (3, 0.8)], PPQ, 55, velocity=62))
     piano.add(bass_line([last], [(0, 4, "root")], PPQ, 43, velocity=84))
