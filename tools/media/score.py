@@ -132,10 +132,8 @@ def parse_chord(symbol):
 
 
 def chord_chart(text, bar):
-    """Parses "C | F G7 | ..." into chords; the chords of one bar share it evenly.
-
-    "%" repeats the chord before it; "-" marks a bar of silence."""
-    chords, position, previous = [], 0, None
+    """Parses "C | F G7 | ..." into chords; the chords of one bar share it evenly."""
+    chords, position = [], 0
     for bar_text in text.split("|"):
         symbols = bar_text.split()
         if not symbols:
@@ -144,14 +142,7 @@ def chord_chart(text, bar):
             raise ValueError(f"{len(symbols)} chords do not share a bar of {bar} ticks")
         share = bar // len(symbols)
         for symbol in symbols:
-            if symbol == "-":
-                previous = None
-            else:
-                if symbol != "%":
-                    previous = parse_chord(symbol)
-                if previous is None:
-                    raise ValueError("% without a chord before it")
-                chords.append(Chord(position, share, *previous))
+            chords.append(Chord(position, share, *parse_chord(symbol)))
             position += share
     return chords, position
 
@@ -171,7 +162,8 @@ def voicing(chord, low, size=3):
 
 
 def bass_line(chords, pattern, ppq, octave_pitch, velocity=92):
-    """pattern: (beat, beats, degree) tuples; degree 'root', 'fifth', 'third', 'octave' or 'bass'."""
+    """pattern: (beat, beats, degree) tuples; degree 'root' (the bass note of a slash chord),
+    'fifth' or 'third', each taken close above the root."""
     notes = []
     for chord in chords:
         root = nearest(chord.bass, octave_pitch)
@@ -187,8 +179,6 @@ def bass_line(chords, pattern, ppq, octave_pitch, velocity=92):
             elif degree == "third":
                 third = [t for t in chord.tones if (t - chord.root) % 12 in (3, 4)]
                 pitch = nearest(third[0], root + 4) if third else root + 4
-            elif degree == "octave":
-                pitch = root + 12
             else:
                 pitch = root
             notes.append(Note(chord.start + start, length, pitch, velocity if start == 0 else velocity - 10))
