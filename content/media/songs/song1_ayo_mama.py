@@ -3,7 +3,8 @@ for flute, marimba, bass, nylon guitar and hand percussion.
 
 Intro, verse ("Dari mana datangnya lintah ..."), chorus ("Ayo mama, jangan mama marah beta ..."),
 the chorus again with marimba and flute changing places, and a one-bar tag that leads the loop
-back into the intro."""
+back into the intro.  The tune is written down from memory of the song as it is sung, without a
+printed score to hand: check it against one when there is one."""
 
 from score import DRUM_CHANNEL, Song, arpeggio, bass_line, chord_chart, comp, drum_grid, melody
 
