@@ -4,6 +4,8 @@
 
 namespace {
 
+using rt::operator""_rgb;
+
 void OnDestroyed() { rt::EndProgram(0); }
 
 const rt::WindowTemplate RoundedWindow{
