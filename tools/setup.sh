@@ -12,8 +12,10 @@ packages=(
   # run: fonts that stand in for the Windows faces, the MIDI soundfont, the desktop's open action
   fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei fonts-dejavu-core fonts-dejavu-extra
   timgm6mb-soundfont xdg-utils
-  # tests and tools: a real X server, input, screenshots, sound measuring, the Unihan data
-  xvfb xauth xdotool openbox imagemagick x11-utils sox fluidsynth unicode-data clang
+  # tests and tools: a real X server, input, screenshots, sound measuring, the Unihan data, generators
+  xvfb xauth xdotool openbox imagemagick x11-utils sox fluidsynth unicode-data clang python3
+  # media generators: MIDI files for the songs
+  python3-mido
 )
 
 as_root() {

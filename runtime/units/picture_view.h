@@ -1,0 +1,36 @@
+#pragma once
+// A picture as the units show it: decoded from bytes, drawn in one of the display modes, and
+// played on the runtime's clock when it is an animation.
+#include <QImage>
+#include <functional>
+#include <memory>
+
+#include "runtime/program.h"
+
+class QPainter;
+class QRect;
+
+namespace rt {
+
+class PictureView {
+ public:
+  explicit PictureView(std::function<void()> repaint);
+  ~PictureView();
+
+  // Replaces the picture; bytes that hold no picture leave none.
+  void Load(Bytes bytes);
+  // Each write rebuilds the picture: true plays it from its first frame, false shows that frame, still.
+  void SetAnimated(bool animated);
+  bool empty() const;
+  QSize size() const;
+  QImage frame() const;
+  void Stop();
+
+  void Draw(QPainter& painter, const QRect& area, PictureMode mode) const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace rt

@@ -1,0 +1,65 @@
+#pragma once
+// A live window made from its template: its widget and units, and the rules that every window
+// keeps: stacking, page selection, the focus, dragging by any point and Esc.
+#include <QPoint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "runtime/window_template.h"
+
+class QWidget;
+class QObject;
+class QEvent;
+
+namespace rt {
+
+class Unit;
+class TabControl;
+
+class Window {
+ public:
+  // Creates the window's widget and every unit, in template order; nothing is shown yet.
+  explicit Window(const WindowTemplate& spec);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  const WindowTemplate& spec() const { return spec_; }
+  QWidget* widget() const { return widget_; }
+  Unit* Find(std::string_view unit_name) const;
+
+  // Shows the window centred on the screen.
+  void Show();
+  // Stops its timers and animations, hides it, raises Destroyed and lets the widget go.
+  void Destroy();
+  bool destroyed() const { return destroyed_; }
+
+  // Shows or hides a unit after its own Visible or its page changed.
+  void ApplyVisibility(Unit& unit);
+  // Page selection: the page's units shown (those whose own Visible is set), the other pages'
+  // units hidden, and the focus given to the page's first unit that takes it.
+  void SelectPage(const TabControl& tabs, int page);
+
+  // The window of a widget of the program, if it is one of the runtime's windows.
+  static Window* Of(const QWidget* widget);
+  // The unit whose widget is, or holds, `widget`.
+  Unit* UnitOf(const QWidget* widget) const;
+
+  // Handles a press that may start a drag, and Esc; true when the event was taken.
+  bool FilterInput(QObject* receiver, QEvent* event);
+
+ private:
+  bool PageShown(const Unit& unit) const;
+  void StartDrag(QWidget* receiver, const QPoint& global);
+
+  const WindowTemplate& spec_;
+  QWidget* widget_;
+  std::vector<std::unique_ptr<Unit>> units_;
+  std::map<std::string, Unit*, std::less<>> by_name_;
+  bool destroyed_ = false;
+  bool dragging_ = false;
+  QPoint drag_offset_;
+};
+
+}  // namespace rt

@@ -1,0 +1,286 @@
+// The window layer's shared rules on small template windows, driven on the manual clock.
+#include <QApplication>
+#include <QImage>
+#include <QScreen>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime/commands.h"
+#include "runtime/program.h"
+#include "runtime/testing.h"
+
+namespace {
+
+using namespace rt;
+using rt::testing::ProgramDriver;
+
+std::vector<std::string> events;
+void Record(const std::string& what) { events.push_back(what); }
+
+extern const WindowTemplate Lower;
+extern const WindowTemplate Modal;
+
+QColor PixelAt(const WindowTemplate& window, int x, int y) {
+  const QImage image = rt::testing::WidgetOf({&window})->grab().toImage();
+  return image.pixelColor(x, y);
+}
+
+void OnTopClicked() { Record("top"); }
+void OnBottomClicked() { Record("bottom"); }
+void OnKey(int code, int modifiers) {
+  Record("key " + std::to_string(code) + "/" + std::to_string(modifiers) + " box=" + GetText({&Lower, "编辑框1"}, Content));
+}
+void OnTick() { Record("tick " + std::to_string(Clock::Instance().Now())); }
+void OnOpenModal() {
+  Record("open");
+  LoadWindow(Modal, true);
+  Record("returned");
+}
+void OnCloseModal() { DestroyUnit(Modal); }
+void OnAsk() {
+  ShowMessageBox("问题\r\n第二行", 48, "   标题\r\n下");
+  Record("answered");
+}
+void OnLowerDestroyed() { Record("destroyed"); }
+
+const WindowTemplate Lower{
+    .name = "窗口",
+    .width = 300,
+    .height = 200,
+    .background = 0x0088FF_rgb,
+    .esc_closes = true,
+    .drag_anywhere = true,
+    .on_destroyed = OnLowerDestroyed,
+    .units = {
+        button("上", {10, 10, 60, 30}).text("上").onClick(OnTopClicked),
+        button("下", {40, 20, 60, 30}).text("下").onClick(OnBottomClicked),
+        label("红", {120, 10, 40, 40}).background(0xFF0000_rgb),
+        label("蓝", {140, 20, 40, 40}).background(0x0000FF_rgb),
+        label("渐变", {200, 10, 20, 41}).gradientOf({0x0088FF_rgb, 0xFFFFFF_rgb, 0x000000_rgb}),
+        tabControl("选择夹", {10, 60, 280, 130}, {"1", "2"}),
+        label("页0", {10, 30, 50, 20}).in("选择夹", 0).background(0x00FF00_rgb),
+        transparentLabel("透明", {100, 30, 60, 20}).in("选择夹", 1).text("x").colour(0xFF0000_rgb),
+        editBox("编辑框1", {10, 30, 80, 24}).in("选择夹", 1).tabStop().maxLength(7).onKeyDown(OnKey),
+        label("藏", {10, 60, 50, 20}).in("选择夹", 1),
+        pictureBox("图", {90, 25, 100, 40}).in("选择夹", 1).background(0x80A080_rgb),
+        button("开", {200, 30, 60, 24}).in("选择夹", 0).text("开").onClick(OnOpenModal),
+        button("问", {200, 60, 60, 24}).in("选择夹", 0).text("问").onClick(OnAsk),
+        timer("时钟", 0, OnTick),
+    },
+};
+
+const WindowTemplate Modal{
+    .name = "模态",
+    .width = 145,
+    .height = 68,
+    .shape = Shape::RoundedRect,
+    .esc_closes = true,
+    .units = {imageButton("关", {120, 8, 16, 16}).onClick(OnCloseModal)},
+};
+
+const UnitRef kTabs{&Lower, "选择夹"};
+
+class WindowLayer : public ::testing::Test {
+ protected:
+  void SetUp() override { events.clear(); }
+  static int Run(ProgramDriver& driver) {
+    return driver.Run([] {
+      LoadStartWindow(Lower);
+      RunMessageLoop();
+      EndProgram(0);
+    });
+  }
+};
+
+TEST_F(WindowLayer, AnEarlierUnitLiesOnTopForDrawingAndForTheMouse) {
+  ProgramDriver driver;
+  driver.Then([] {
+    EXPECT_EQ(PixelAt(Lower, 145, 25), QColor(0xFF, 0, 0));  // red over blue where they overlap
+    EXPECT_EQ(PixelAt(Lower, 175, 55), QColor(0, 0, 0xFF));
+    QWidget* top = rt::testing::WidgetOf({&Lower, "上"});
+    QWidget* window = rt::testing::WidgetOf({&Lower});
+    EXPECT_EQ(window->childAt(50, 30), top);  // inside both buttons
+  });
+  EXPECT_EQ(Run(driver), rt::testing::kScriptEnded);
+}
+
+TEST_F(WindowLayer, GradientLabelBlendsItsColoursFromTopToBottom) {
+  ProgramDriver driver;
+  driver.Then([] {
+    const QColor top = PixelAt(Lower, 210, 10), middle = PixelAt(Lower, 210, 30), bottom = PixelAt(Lower, 210, 50);
+    EXPECT_LT(top.red(), 16);
+    EXPECT_NEAR(top.green(), 0x88, 12);
+    EXPECT_EQ(top.blue(), 0xFF);
+    EXPECT_GT(middle.red(), 240);
+    EXPECT_GT(middle.green(), 240);
+    EXPECT_LT(bottom.blue(), 16);
+  });
+  Run(driver);
+}
+
+TEST_F(WindowLayer, PageSelectionKeepsEachUnitsOwnVisibilityAndMovesTheFocus) {
+  ProgramDriver driver;
+  driver.Then([] {
+    EXPECT_TRUE(rt::testing::IsOnScreen({&Lower, "页0"}));
+    EXPECT_FALSE(rt::testing::IsOnScreen({&Lower, "编辑框1"}));
+    Set({&Lower, "藏"}, Visible, false);
+    Set(kTabs, CurrentTab, 1);
+    EXPECT_EQ(GetNumber(kTabs, CurrentTab), 1);
+    EXPECT_FALSE(rt::testing::IsOnScreen({&Lower, "页0"}));
+    EXPECT_TRUE(rt::testing::IsOnScreen({&Lower, "编辑框1"}));
+    EXPECT_FALSE(rt::testing::IsOnScreen({&Lower, "藏"}));
+    EXPECT_EQ(rt::testing::FocusedUnit(), "编辑框1");
+    Set(kTabs, CurrentTab, 0);
+    Set({&Lower, "藏"}, Visible, true);  // its page is not shown: nothing shows yet
+    EXPECT_FALSE(rt::testing::IsOnScreen({&Lower, "藏"}));
+    EXPECT_EQ(rt::testing::FocusedUnit(), "开");  // the first unit of page 0 that takes the focus
+    Set(kTabs, CurrentTab, 1);
+    EXPECT_TRUE(rt::testing::IsOnScreen({&Lower, "藏"}));
+    EXPECT_TRUE(GetNumber({&Lower, "藏"}, Visible));
+  });
+  Run(driver);
+}
+
+TEST_F(WindowLayer, TransparentLabelShowsWhatLiesUnderIt) {
+  ProgramDriver driver;
+  driver.Then([] {
+    Set(kTabs, CurrentTab, 1);
+    // The label lies over the picture box; away from its text the box's colour shows.
+    QWidget* label = rt::testing::WidgetOf({&Lower, "透明"});
+    const QPoint corner = label->mapTo(rt::testing::WidgetOf({&Lower}), QPoint(55, 15));
+    EXPECT_EQ(PixelAt(Lower, corner.x(), corner.y()), QColor(0x80, 0xA0, 0x80));
+  });
+  Run(driver);
+}
+
+TEST_F(WindowLayer, TimerIntervalSameValueChangesNothingAnotherRestartsZeroStops) {
+  ProgramDriver driver;
+  const UnitRef timer{&Lower, "时钟"};
+  driver.Then([timer] {
+    Set(timer, Interval, 100);
+    rt::testing::Advance(250);
+    Set(timer, Interval, 100);
+    rt::testing::Advance(70);  // now 320
+    Set(timer, Interval, 150);
+    rt::testing::Advance(200);
+    Set(timer, Interval, -5);
+    EXPECT_EQ(GetNumber(timer, Interval), 0);
+    rt::testing::Advance(1000);
+  });
+  Run(driver);
+  EXPECT_EQ(events, (std::vector<std::string>{"tick 100", "tick 200", "tick 300", "tick 470"}));
+}
+
+TEST_F(WindowLayer, ModalWindowDisablesItsOpenerUntilItIsDestroyed) {
+  ProgramDriver driver;
+  driver.Then([] { rt::testing::Click({&Lower, "开"}); })
+      .Then([] {
+        EXPECT_TRUE(rt::testing::IsShown(Modal));
+        EXPECT_FALSE(rt::testing::WidgetOf({&Lower})->isEnabled());
+        EXPECT_EQ(events, std::vector<std::string>{"open"});
+        const QWidget* modal = rt::testing::WidgetOf({&Modal});
+        EXPECT_EQ(modal->pos(), QPoint((modal->screen()->geometry().width() - 145) / 2,
+                                       (modal->screen()->geometry().height() - 68) / 2));
+        rt::testing::Click({&Modal, "关"});
+      })
+      .Then([] {
+        EXPECT_FALSE(rt::testing::IsLoaded(Modal));
+        EXPECT_TRUE(rt::testing::WidgetOf({&Lower})->isEnabled());
+        EXPECT_EQ(events, (std::vector<std::string>{"open", "returned"}));
+      });
+  Run(driver);
+}
+
+TEST_F(WindowLayer, EndProgramInsideANestedLoopEndsAtOnce) {
+  ProgramDriver driver;
+  driver.Then([] {
+    Set({&Lower, "时钟"}, Interval, 10);
+    rt::testing::Click({&Lower, "开"});
+  })
+      .Then([] {
+        events.clear();
+        EndProgram(7);
+        EndProgram(8);
+        rt::testing::Advance(100);  // no timer handler runs any more
+      })
+      .Then([] { ADD_FAILURE() << "a step ran after the end"; });
+  EXPECT_EQ(Run(driver), 7);
+  EXPECT_EQ(events, std::vector<std::string>{"returned"});  // only the waiting handler's own last step
+}
+
+TEST_F(WindowLayer, MessageBoxWaitsWhileTimersTickAndIsAnsweredByTheTest) {
+  ProgramDriver driver;
+  driver.Then([] {
+    Set({&Lower, "时钟"}, Interval, 1000);
+    rt::testing::Click({&Lower, "问"});
+  })
+      .Then([] {
+        const auto box = rt::testing::OpenMessageBox();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->text, "问题\r\n第二行");
+        EXPECT_EQ(box->caption, "   标题\r\n下");
+        EXPECT_EQ(box->flags, 48);
+        rt::testing::Advance(2000);
+        rt::testing::AnswerMessageBox();
+      })
+      .Then([] { EXPECT_FALSE(rt::testing::OpenMessageBox()); });
+  Run(driver);
+  EXPECT_EQ(events, (std::vector<std::string>{"tick 1000", "tick 2000", "answered"}));
+}
+
+TEST_F(WindowLayer, KeyDownComesBeforeTheBoxSeesTheKeyWhichStillArrives) {
+  ProgramDriver driver;
+  driver.Then([] {
+    Set(kTabs, CurrentTab, 1);
+    rt::testing::TypeText("aB ");
+    EXPECT_EQ(GetText({&Lower, "编辑框1"}, Content), "aB ");
+    rt::testing::TypeText("12345678");
+    EXPECT_EQ(GetText({&Lower, "编辑框1"}, Content), "aB 1234");  // seven characters at most
+  });
+  Run(driver);
+  ASSERT_GE(events.size(), 3u);
+  EXPECT_EQ(events[0], "key 65/0 box=");
+  EXPECT_EQ(events[1], "key 66/2 box=a");
+  EXPECT_EQ(events[2], "key 32/0 box=aB");
+}
+
+TEST_F(WindowLayer, EditBoxKeepsTheBytesItWasGiven) {
+  ProgramDriver driver;
+  driver.Then([] {
+    const Text odd = "\xA2\xFE\xA2\xFE  \xF9\xCF" "a\x80";
+    Set({&Lower, "编辑框1"}, Content, odd);
+    EXPECT_EQ(GetText({&Lower, "编辑框1"}, Content), odd);
+  });
+  Run(driver);
+}
+
+TEST_F(WindowLayer, EscAloneClosesTheWindowAndNeverReachesKeyDown) {
+  ProgramDriver driver;
+  driver.Then([] {
+    Set(kTabs, CurrentTab, 1);
+    rt::testing::PressKey(Qt::Key_Escape, Qt::ShiftModifier);
+    rt::testing::PressKey(Qt::Key_Escape, Qt::ControlModifier);
+    EXPECT_TRUE(rt::testing::IsShown(Lower));
+    rt::testing::PressKey(Qt::Key_Escape);
+  }).Then([] { ADD_FAILURE() << "the loop went on after its last window closed"; });
+  EXPECT_EQ(Run(driver), 0);
+  EXPECT_EQ(events, (std::vector<std::string>{"key 27/2 box=", "key 27/1 box=", "destroyed"}));
+}
+
+TEST_F(WindowLayer, AUnitOfAWindowThatIsNotLoadedIsAFatalError) {
+  ProgramDriver driver;
+  driver.Then([] { Set({&Modal, "关"}, Visible, false); })
+      .Then([] {
+        const auto box = rt::testing::OpenMessageBox();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->caption, "错误");
+        rt::testing::AnswerMessageBox();
+      });
+  EXPECT_EQ(Run(driver), -1);
+}
+
+}  // namespace
