@@ -34,7 +34,6 @@ void OnBannerTimer();
 void OnRewardStopClicked();
 
 // The poem reader.
-rt::Text PoemTitle(int entry);
 void ShowPoem(int item);
 
 // Music and help.

@@ -1,6 +1,7 @@
 // The menu tree and its dispatcher: 58 items in tree order, and one block for each item that acts.
 #include "app/handlers.h"
 #include "app/units.h"
+#include "content/poem_table.h"
 #include "runtime/commands.h"
 
 namespace app {
@@ -21,9 +22,10 @@ std::vector<TreeItem> MenuItems() {
       {3, "拼音汉字测试", 2},
       {3, "唐诗选辑1", 2},
   };
-  for (int entry = 1; entry <= 12; ++entry) items.push_back({4, PoemTitle(entry), 16});
+  // The poem titles are the titles of the poems they show: selection 1, then selection 2.
+  for (int entry = 1; entry <= 12; ++entry) items.push_back({4, Text(content::PoemTitle(content::kPoemTable[entry - 1])), 16});
   items.push_back({3, "唐诗选辑2", 2});
-  for (int entry = 13; entry <= 24; ++entry) items.push_back({4, PoemTitle(entry), 17});
+  for (int entry = 13; entry <= 24; ++entry) items.push_back({4, Text(content::PoemTitle(content::kPoemTable[entry - 1])), 17});
   items.insert(items.end(), {
       {2, "背景", 2},
       {3, "图片.1", 16}, {3, "图片.2", 16}, {3, "图片.3", 16}, {3, "图片.4", 16}, {3, "背景色", 16},

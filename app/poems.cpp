@@ -3,7 +3,6 @@
 #include "app/handlers.h"
 #include "app/units.h"
 #include "content/poem_table.h"
-#include "runtime/text.h"
 
 namespace app {
 
@@ -15,18 +14,6 @@ namespace {
 int PoemEntryOf(int item) { return item <= 31 ? item - 19 : item - 20; }
 
 }  // namespace
-
-Text PoemTitle(int entry) {
-  // The title is what stands between "《" and "》" at the start of the poem.
-  const std::string_view poem = content::kPoemTable[entry - 1].poem;
-  const std::string_view open = "《";
-  const std::string_view close = "》";
-  if (!poem.starts_with(open)) return {};
-  std::size_t at = open.size();
-  const std::size_t start = at;
-  while (at < poem.size() && poem.substr(at, close.size()) != close) at += GbkCharLength(poem, at);
-  return Text(poem.substr(start, at - start));
-}
 
 void ShowPoem(int item) {
   const content::PoemEntry& entry = content::kPoemTable[PoemEntryOf(item) - 1];
