@@ -89,8 +89,15 @@ TEST_F(ProgramTest, AnswersMatchAnyReadingIgnoringBlanksAndCase) {
       UseCharacter(c.character);
       wrongTries = 0;
       rightCount = 0;
-      rt::Set(kPinyinAnswerBox, Content, "");
-      AnswerPinyin(Utf8(c.answer));
+      // A blank typed on the keyboard is a SPACE and checks at once: blanks inside an answer come pasted.
+      const std::string answer = Utf8(c.answer);
+      if (answer.find(' ') != std::string::npos) {
+        rt::Set(kPinyinAnswerBox, Content, rt::Utf8ToGbk(answer));
+        AnswerPinyin("");
+      } else {
+        rt::Set(kPinyinAnswerBox, Content, "");
+        AnswerPinyin(answer.c_str());
+      }
     });
     driver.Then([c] {
       const std::string what = std::string("answer '") + Utf8(c.answer) + "'";

@@ -108,6 +108,7 @@ class ProgramTest : public ::testing::Test {
 inline void UseCharacter(const Text& character) {
   testCharacter = character;
   readingCount = rt::PinyinReadingCount(character);
+  rt::Set(kTestCharacter, Caption, character);
 }
 
 // Brings the pinyin page forward through the menu and clicks into its answer box.

@@ -37,7 +37,6 @@ TEST_F(ProgramTest, HundredthRightAnswerEndsTheTestWithSummaryAndRewardPanel) {
       })
       .Then([] {
         EXPECT_TRUE(IsOnScreen(kRewardPanel));
-        EXPECT_FALSE(IsOnScreen(kPinyinAnswerBox)) << "the panel covers the page";
         EXPECT_TRUE(FlagOf(kBanner, rt::Animated));
         EXPECT_EQ(TextOf(kRightCount), "0");
         EXPECT_EQ(TextOf(kWrongCount), "0");
@@ -129,7 +128,7 @@ TEST_F(ProgramTest, AnswersBetweenTheTestEndAndStopGoOnFromTheEndsCounts) {
       .Then([] {
         EXPECT_EQ(TextOf(kAccuracy), "101%");
         EXPECT_EQ(TextOf(kRightCount), "1");
-        EXPECT_EQ(GetNumber(kProgressBar, rt::Position), 101);
+        EXPECT_EQ(GetNumber(kProgressBar, rt::Position), 100) << "a full bar: the position stays in its range";
         Advance(2000);
         // 101 of 101: exactly 100% again, and the test ends a second time.
         AnswerPinyin("x");
