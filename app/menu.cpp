@@ -22,10 +22,11 @@ std::vector<TreeItem> MenuItems() {
       {3, "拼音汉字测试", 2},
       {3, "唐诗选辑1", 2},
   };
-  // The poem titles are the titles of the poems they show: selection 1, then selection 2.
-  for (int entry = 1; entry <= 12; ++entry) items.push_back({4, Text(content::PoemTitle(content::kPoemTable[entry - 1])), 16});
+  // A poem item's text is the title of the poem it shows: entries 1 to 12, then 13 to 24.
+  auto title = [](int entry) { return Text(content::PoemTitle(content::kPoemTable[entry - 1])); };
+  for (int entry = 1; entry <= 12; ++entry) items.push_back({4, title(entry), 16});
   items.push_back({3, "唐诗选辑2", 2});
-  for (int entry = 13; entry <= 24; ++entry) items.push_back({4, Text(content::PoemTitle(content::kPoemTable[entry - 1])), 17});
+  for (int entry = 13; entry <= 24; ++entry) items.push_back({4, title(entry), 17});
   items.insert(items.end(), {
       {2, "背景", 2},
       {3, "图片.1", 16}, {3, "图片.2", 16}, {3, "图片.3", 16}, {3, "图片.4", 16}, {3, "背景色", 16},
