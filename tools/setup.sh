@@ -14,6 +14,8 @@ packages=(
   timgm6mb-soundfont xdg-utils
   # tests and tools: a real X server, input, screenshots, sound measuring, the Unihan data
   xvfb xauth xdotool openbox imagemagick x11-utils sox fluidsynth unicode-data clang
+  # tools: the picture generators (antialiased drawing, image arrays, JPEG encoding)
+  python3-cairo python3-pil python3-numpy
 )
 
 as_root() {

@@ -1,0 +1,35 @@
+#!/usr/bin/python3
+"""Draws every built-in picture of the program into content/media/.
+
+Usage: make_pictures.py [output folder] [picture name ...]
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from pictures import frame, menu_icons, smiley  # noqa: E402
+
+PICTURES = {
+    "banner.gif": frame.make_banner,
+    "title_end.bmp": frame.make_title_end,
+    "emblem.ico": frame.make_emblem,
+    "minimise.gif": frame.make_minimise,
+    "close.gif": frame.make_close,
+    "smiley.gif": smiley.make_smiley,
+    "menu_icons.bmp": menu_icons.make_menu_icons,
+}
+
+
+def main(argv):
+    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    out_dir = argv[1] if len(argv) > 1 else os.path.join(root, "content", "media")
+    wanted = argv[2:] or list(PICTURES)
+    os.makedirs(out_dir, exist_ok=True)
+    for name in wanted:
+        PICTURES[name](os.path.join(out_dir, name))
+        print(name)
+
+
+if __name__ == "__main__":
+    main(sys.argv)
