@@ -6,11 +6,15 @@ Usage: make_pictures.py [output folder] [picture name ...]
 import os
 import sys
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from pictures import frame, menu_icons, smiley  # noqa: E402
+from pictures import frame, menu_icons, smiley, splash  # noqa: E402
 
 PICTURES = {
+    "splash.gif": splash.make_splash,
+    "fairy.gif": splash.make_fairy,
+    "program.ico": splash.make_program_icon,
     "banner.gif": frame.make_banner,
     "title_end.bmp": frame.make_title_end,
     "emblem.ico": frame.make_emblem,
