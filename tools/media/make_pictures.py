@@ -9,7 +9,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from pictures import frame, menu_icons, smiley, splash  # noqa: E402
+from pictures import frame, menu_icons, reward, smiley, splash  # noqa: E402
 
 PICTURES = {
     "splash.gif": splash.make_splash,
@@ -22,6 +22,12 @@ PICTURES = {
     "close.gif": frame.make_close,
     "smiley.gif": smiley.make_smiley,
     "menu_icons.bmp": menu_icons.make_menu_icons,
+    "reward_15.gif": reward.make_reward_15,
+    "reward_14.gif": reward.make_reward_14,
+    "reward_13.gif": reward.make_reward_13,
+    "reward_12.gif": reward.make_reward_12,
+    "reward_11.gif": reward.make_reward_11,
+    "reward_10.gif": reward.make_reward_10,
 }
 
 
