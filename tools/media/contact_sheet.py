@@ -4,9 +4,10 @@
 Usage: contact_sheet.py [media folder] [output.png]
 """
 import os
+import subprocess
 import sys
 
-from PIL import Image, ImageDraw, ImageSequence
+from PIL import Image, ImageDraw, ImageFont, ImageSequence
 
 FACE = (212, 208, 200)  # button face behind picture boxes
 BLUE = (0, 136, 255)
@@ -72,11 +73,57 @@ def title_bar(media):
     return bar
 
 
+def cjk_font(size):
+    try:
+        path = subprocess.run(["fc-match", "-f", "%{file}", "WenQuanYi Zen Hei"], capture_output=True,
+                              text=True, check=True).stdout
+        return ImageFont.truetype(path, size)
+    except (OSError, subprocess.CalledProcessError):
+        return ImageFont.load_default()
+
+
+def poem_page(media):
+    """The poem page with a poem, the two captions and the two boxes over the picture."""
+    page = Image.new("RGB", (400, 288), FACE)
+    picture = Image.open(os.path.join(media, "poem_panel.jpg")).convert("RGB").resize((396, 284), Image.BILINEAR)
+    page.paste(picture, (2, 2))
+    draw = ImageDraw.Draw(page)
+    big, small = cjk_font(24), cjk_font(12)
+    for i, line in enumerate(["床前明月光", "疑是地上霜", "举头望明月", "低头思故乡"]):
+        draw.text((21 + 100 - 60, 18 + 8 + i * 30), line, font=big, fill=(255, 0, 255),
+                  stroke_width=1, stroke_fill=(255, 0, 255))
+    draw.text((257, 76), "【注解】：", font=small, fill=(0, 0, 0))
+    draw.text((8, 170), "【评析】：", font=small, fill=(0, 0, 0))
+    draw.rectangle((262, 97, 262 + 120, 97 + 72), fill=(236, 236, 236), outline=(128, 128, 128))
+    draw.rectangle((14, 193, 14 + 368, 193 + 88), fill=(128, 160, 128), outline=(128, 128, 128))
+    return page
+
+
+def sum_panel(media, name):
+    """The arithmetic panel with a question over a background picture."""
+    page = Image.new("RGB", (400, 288), FACE)
+    picture = frames_of(os.path.join(media, name))[0]
+    page.paste(on((255, 255, 255), picture).resize((396, 284), Image.BILINEAR), (2, 2))
+    draw = ImageDraw.Draw(page)
+    digits, sign = cjk_font(60), cjk_font(90)
+    draw.text((208, 14), "36", font=digits, fill=(0, 224, 128))
+    draw.text((100, 40), "+", font=sign, fill=(255, 0, 0))
+    draw.text((208, 86), "47", font=digits, fill=(0, 136, 255))
+    draw.rectangle((74, 154, 74 + 296, 154 + 16), fill=(200, 220, 255))
+    draw.text((76, 180), "=", font=sign, fill=(255, 0, 0))
+    draw.rectangle((130, 186, 130 + 152, 186 + 56), fill=(236, 236, 236))
+    draw.text((10, 234), "测试时间：  0 分钟  答对： 3 题", font=cjk_font(12), fill=(0, 0, 0))
+    return page
+
+
 def main(argv):
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     media = argv[1] if len(argv) > 1 else os.path.join(root, "content", "media")
     output = argv[2] if len(argv) > 2 else "contact_sheet.png"
-    rows = [("main window title bar", [title_bar(media)])]
+    rows = [("main window title bar", [title_bar(media)]), ("poem page", [poem_page(media)]),
+            ("panels with backgrounds", [sum_panel(media, f"background{i}.{'gif' if i == 1 else 'jpg'}")
+                                         for i in range(1, 5)
+                                         if os.path.exists(os.path.join(media, f"background{i}.{'gif' if i == 1 else 'jpg'}"))])]
     for name, (shown, ground, zoom) in SHOWN.items():
         path = os.path.join(media, name)
         if not os.path.exists(path):

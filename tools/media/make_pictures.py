@@ -9,7 +9,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from pictures import frame, menu_icons, reward, smiley, splash  # noqa: E402
+from pictures import backgrounds, frame, menu_icons, poem, reward, smiley, splash  # noqa: E402
 
 PICTURES = {
     "splash.gif": splash.make_splash,
@@ -22,12 +22,18 @@ PICTURES = {
     "close.gif": frame.make_close,
     "smiley.gif": smiley.make_smiley,
     "menu_icons.bmp": menu_icons.make_menu_icons,
+    "poem_panel.jpg": poem.make_poem_panel,
     "reward_15.gif": reward.make_reward_15,
     "reward_14.gif": reward.make_reward_14,
     "reward_13.gif": reward.make_reward_13,
     "reward_12.gif": reward.make_reward_12,
     "reward_11.gif": reward.make_reward_11,
     "reward_10.gif": reward.make_reward_10,
+    "background1.gif": backgrounds.make_background1,
+    "background2.jpg": backgrounds.make_background2,
+    "background3.jpg": backgrounds.make_background3,
+    "background4.jpg": backgrounds.make_background4,
+    "colour_close.gif": backgrounds.make_colour_close,
 }
 
 
