@@ -129,9 +129,15 @@ def shared_palette(images: Sequence[np.ndarray], colours: int, dither: bool = Fa
                               dither=Image.Dither.NONE)
     flat_palette = reduced.getpalette()[:colours * 3]
     palette = [tuple(flat_palette[i:i + 3]) for i in range(0, len(flat_palette), 3)]
+    # Pillow matches against a full 256-entry table; filling the unused entries with the first
+    # colour lets every match outside the palette fold back to index 0 without a change.
+    table = Image.new("P", (1, 1))
+    table.putpalette(flat_palette + list(palette[0]) * (256 - len(palette)))
     mode = Image.Dither.FLOYDSTEINBERG if dither else Image.Dither.NONE
-    indexed = [np.array(Image.fromarray(im, "RGB").quantize(palette=reduced, dither=mode))
-               for im in images]
+    indexed = []
+    for im in images:
+        idx = np.array(Image.fromarray(im, "RGB").quantize(palette=table, dither=mode))
+        indexed.append(np.where(idx >= len(palette), 0, idx).astype(np.uint8))
     return palette, indexed
 
 

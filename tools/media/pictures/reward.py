@@ -44,10 +44,10 @@ def child_head(ctx, cx, cy, r, hair="#7A4A20"):
     ctx.stroke()
 
 
-def waving_child(t, frame):
+def waving_child(frame):
     surface, ctx = new_canvas(36, 40)
     cx = 15
-    wave = 0 if frame == 0 else math.sin(t * 2 * math.pi * 2)
+    wave = 0 if frame == 0 else math.sin((frame - 0.5) / 11 * 2 * math.pi * 2)
     # Legs and shoes
     for dx in (-2.6, 2.6):
         limb(ctx, cx + dx, 30, cx + dx, 36, SKIN, 2.6)
@@ -73,16 +73,17 @@ def waving_child(t, frame):
     return rgba_of(surface)
 
 
-def bunny(t, frame, last):
+def bunny(frame, last):
     surface, ctx = new_canvas(26, 40)
+    # Two hops of five frames between sitting still at the start and a happy rest at the end.
     sitting = frame in (0, last)
-    phase = 0 if sitting else (frame - 1) / (last - 1)
-    lift = 0 if sitting else 7 * abs(math.sin(phase * 2 * math.pi * 2.5))
+    lift = 0 if sitting else (2.5, 6.0, 7.0, 4.5, 1.0)[(frame - 1) % 5]
     squash = 1.0 if lift > 1.5 else 0.9
     cx, ground = 12, 39
     ctx.translate(0, -lift)
     ears_back = min(lift / 7, 1) * 14
-    for dx, tilt in ((-2.6, -8), (2.6, 10)):
+    resting = frame == last
+    for dx, tilt in ((-2.6, -8), (2.6, 38 if resting else 10)):
         ctx.save()
         ctx.translate(cx + dx, ground - 20)
         ctx.rotate(math.radians(tilt + ears_back))
@@ -105,9 +106,15 @@ def bunny(t, frame, last):
     fill_stroke(ctx, radial(cx - 2, ground - 18, 0, 7, [(0, "#FFFFFF", 1), (1, "#E8E8F0", 1)]),
                 "#8A8A98", 0.9)
     for dx in (-2.4, 2.4):
-        ctx.arc(cx + dx, ground - 17, 0.9, 0, 2 * math.pi)
-        set_colour(ctx, INK)
-        ctx.fill()
+        if resting:  # eyes shut in a smile
+            ctx.arc(cx + dx, ground - 16.6, 1.1, math.pi * 1.1, math.pi * 1.9)
+            ctx.set_line_width(0.8)
+            set_colour(ctx, INK)
+            ctx.stroke()
+        else:
+            ctx.arc(cx + dx, ground - 17, 0.9, 0, 2 * math.pi)
+            set_colour(ctx, INK)
+            ctx.fill()
     ctx.arc(cx, ground - 14.6, 0.8, 0, 2 * math.pi)
     set_colour(ctx, "#FF7A9A")
     ctx.fill()
@@ -118,7 +125,7 @@ def bunny(t, frame, last):
     return rgba_of(surface)
 
 
-def spinning_star(t, frame):
+def spinning_star(frame):
     surface, ctx = new_canvas(22, 36)
     turn = frame / 6 * 2 * math.pi  # frame 0 faces the viewer and rests longest
     width = math.cos(turn)
@@ -149,9 +156,9 @@ def spinning_star(t, frame):
     return rgba_of(surface)
 
 
-def dancing_bear(t, frame):
+def dancing_bear(frame):
     surface, ctx = new_canvas(34, 40)
-    step = 0 if frame == 0 else math.sin((frame - 1) / 10 * 2 * math.pi * 2)
+    step = 0 if frame == 0 else math.sin((frame - 0.5) / 10 * 2 * math.pi * 2)
     brown, edge = "#C0803A", "#6A3A12"
     cx = 15
     ctx.translate(cx, 38)
@@ -208,10 +215,10 @@ def dancing_bear(t, frame):
     return rgba_of(surface)
 
 
-def flapping_bird(t, frame):
+def flapping_bird(frame):
     surface, ctx = new_canvas(26, 40)
-    beat = 1.0 if frame == 0 else math.cos((frame - 1) / 11 * 2 * math.pi * 3)
-    bob = 0 if frame == 0 else -2.5 * math.sin((frame - 1) / 11 * 2 * math.pi * 3)
+    beat = 1.0 if frame == 0 else math.cos((frame - 0.5) / 11 * 2 * math.pi * 3)
+    bob = 0 if frame == 0 else -2.5 * math.sin((frame - 0.5) / 11 * 2 * math.pi * 3)
     ctx.translate(0, bob)
     cx, cy = 12, 22
     def wing(alpha_scale, colour):
@@ -252,7 +259,7 @@ def flapping_bird(t, frame):
     return rgba_of(surface)
 
 
-def ball_player(t, frame):
+def ball_player(frame):
     surface, ctx = new_canvas(44, 40)
     # The ball drops from the hand to the floor and comes back, twice in a cycle.
     phase = 0.0 if frame == 0 else ((frame - 1) / 17 * 2) % 1
@@ -290,8 +297,13 @@ def ball_player(t, frame):
     ctx.restore()
     fill_stroke(ctx, radial(28, by - 1.5, 0, 5, [(0, "#FFE07A", 1), (0.5, "#FF4A3A", 1), (1, "#C02A1A", 1)]),
                 "#801A10", 0.8)
-    ctx.move_to(25, by)
-    ctx.curve_to(27, by - 2, 31, by - 2, 33, by)
+    # A white band that turns as the ball spins, so going down and coming up look different
+    ctx.save()
+    ctx.translate(29, by)
+    ctx.rotate(math.radians(frame * 40))
+    ctx.move_to(-4, 0)
+    ctx.curve_to(-2, -2, 2, -2, 4, 0)
+    ctx.restore()
     ctx.set_line_width(0.9)
     ctx.set_source_rgb(1, 1, 1)
     ctx.stroke()
@@ -307,30 +319,30 @@ def save_animation(path, width, height, images, delays, loop):
 
 
 def make_reward_15(path):
-    images = [waving_child(f / 11, f) for f in range(12)]
+    images = [waving_child(f) for f in range(12)]
     save_animation(path, 36, 40, images, [40] + [20] * 11, 0)
 
 
 def make_reward_14(path):
-    images = [bunny(f / 11, f, 11) for f in range(12)]
+    images = [bunny(f, 11) for f in range(12)]
     save_animation(path, 26, 40, images, [40] + [20] * 10 + [40], 0)
 
 
 def make_reward_13(path):
-    images = [spinning_star(f / 7, f) for f in range(7)]
+    images = [spinning_star(f) for f in range(7)]
     save_animation(path, 22, 36, images, [150, 23, 23, 30, 23, 23, 23], 10000)
 
 
 def make_reward_12(path):
-    images = [dancing_bear(f / 10, f) for f in range(11)]
+    images = [dancing_bear(f) for f in range(11)]
     save_animation(path, 34, 40, images, [40] + [20] * 10, 0)
 
 
 def make_reward_11(path):
-    images = [flapping_bird(f / 11, f) for f in range(12)]
+    images = [flapping_bird(f) for f in range(12)]
     save_animation(path, 26, 40, images, [40] + [20] * 11, 0)
 
 
 def make_reward_10(path):
-    images = [ball_player(f / 17, f) for f in range(18)]
+    images = [ball_player(f) for f in range(18)]
     save_animation(path, 44, 40, images, [40] + [20] * 17, 0)
