@@ -81,12 +81,9 @@ def expression(ctx, which):
         cheeks(ctx)
         arc_line(ctx, 10, 19.5, 16, 25, 22.5, 18.5, 1.7)
     elif which == 3:  # surprised
-        for x in (11.3, 20.7):
-            ellipse(ctx, x, 12, 2.4, 2.9)
-            fill_stroke(ctx, "#FFFFFF", "#4A2800", 1.0)
-            ellipse(ctx, x, 12.4, 1.2, 1.5)
-            set_colour(ctx, "#4A2800")
-            ctx.fill()
+        dot_eyes(ctx, 2.9)
+        arc_line(ctx, 8.6, 8.0, 11.3, 5.6, 14.0, 8.0, 1.2)
+        arc_line(ctx, 18.0, 8.0, 20.7, 5.6, 23.4, 8.0, 1.2)
         ellipse(ctx, 16, 21.8, 2.6, 3.0)
         fill_stroke(ctx, "#8A2A10", "#5A1A00", 1.0)
     elif which == 4:  # laughing, eyes shut
