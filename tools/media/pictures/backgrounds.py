@@ -9,7 +9,7 @@ import random
 
 import numpy as np
 
-from .canvas import (design_space, ellipse, fill_stroke, hex_rgb, linear, new_canvas, radial,
+from .canvas import (design_space, ellipse, fill_stroke, linear, new_canvas, radial,
                      rgba_of, rounded_rect, set_colour, shared_palette, star_path)
 from .formats import GifFrame, write_gif, write_jpeg
 

@@ -1,8 +1,6 @@
 """Pictures of the main window's frame: banner, title-bar end piece, emblem and the two buttons."""
 import math
 
-import numpy as np
-
 from .canvas import (design_space, ellipse, fill_stroke, hex_rgb, linear, new_canvas, radial,
                      rgba_of, rounded_rect, set_colour, shared_palette, star_path,
                      transparent_frames)
