@@ -6,7 +6,7 @@
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 media="${1:-$here/../../content/media}"
-identify=/usr/bin/identify
+identify=${IDENTIFY:-/usr/bin/identify}
 failures=0
 
 fail() { echo "FAIL $1: $2"; failures=$((failures + 1)); }
@@ -22,13 +22,16 @@ check_gif() {
   [ -f "$path" ] || { fail "$file" "missing"; return; }
   local frames
   frames=$("$identify" -format '%m %w %h %T %D %A\n' "$path" 2>&1) || { fail "$file" "$frames"; return; }
-  local got_delays=() line format w h delay dispose alpha
+  # Each kind of mismatch is reported once, at the first frame that shows it.
+  local got_delays=() seen="" frame=0 format w h delay dispose alpha
+  once() { case " $seen " in *" $1 "*) ;; *) seen="$seen $1"; fail "$file" "frame $frame: $2" ;; esac; }
   while read -r format w h delay dispose alpha; do
-    [ "$format" = GIF ] || fail "$file" "format $format"
-    [ "$w x $h" = "$width x $height" ] || fail "$file" "size $w x $h, want $width x $height"
-    [ "$dispose" = "$disposal" ] || fail "$file" "disposal $dispose, want $disposal"
-    [ "$alpha" = "$transparent" ] || fail "$file" "transparency $alpha, want $transparent"
+    [ "$format" = GIF ] || once format "format $format"
+    [ "$w x $h" = "$width x $height" ] || once size "size $w x $h, want $width x $height"
+    [ "$dispose" = "$disposal" ] || once disposal "disposal $dispose, want $disposal"
+    [ "$alpha" = "$transparent" ] || once alpha "transparency $alpha, want $transparent"
     got_delays+=("$delay")
+    frame=$((frame + 1))
   done <<<"$frames"
   [ "${got_delays[*]}" = "$delays" ] || fail "$file" "delays '${got_delays[*]}', want '$delays'"
   local iterations

@@ -116,11 +116,27 @@ def sum_panel(media, name):
     return page
 
 
+def reward_panel(media, frame):
+    """The reward panel: six picture boxes on white, each showing its GIF from the top left."""
+    panel = Image.new("RGB", (400, 288), (255, 255, 255))
+    draw = ImageDraw.Draw(panel)
+    for name, (x, y, w, h) in (("reward_15.gif", (272, 112, 32, 40)), ("reward_14.gif", (336, 88, 24, 40)),
+                               ("reward_13.gif", (232, 72, 22, 36)), ("reward_12.gif", (112, 104, 32, 40)),
+                               ("reward_11.gif", (176, 88, 24, 40)), ("reward_10.gif", (32, 80, 40, 40))):
+        frames = frames_of(os.path.join(media, name))
+        picture = on(FACE, frames[frame % len(frames)]).crop((0, 0, w, h))
+        panel.paste(picture, (x, y))
+    draw.text((82, 200), "哇噻！！！ 你好棒喔！！！", font=cjk_font(19), fill=(255, 0, 0))
+    draw.text((73, 250), "[ 让眼睛休息一下吧！我们接着再来！]", font=cjk_font(12), fill=(128, 128, 128))
+    return panel
+
+
 def main(argv):
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     media = argv[1] if len(argv) > 1 else os.path.join(root, "content", "media")
     output = argv[2] if len(argv) > 2 else "contact_sheet.png"
     rows = [("main window title bar", [title_bar(media)]), ("poem page", [poem_page(media)]),
+            ("reward panel, frames 0 and 3", [reward_panel(media, 0), reward_panel(media, 3)]),
             ("panels with backgrounds", [sum_panel(media, f"background{i}.{'gif' if i == 1 else 'jpg'}")
                                          for i in range(1, 5)
                                          if os.path.exists(os.path.join(media, f"background{i}.{'gif' if i == 1 else 'jpg'}"))])]
