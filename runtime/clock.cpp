@@ -1,6 +1,6 @@
 #include "runtime/clock.h"
 
-#include <QTimer>
+#include <QCoreApplication>
 
 #include <chrono>
 
@@ -67,10 +67,10 @@ void Clock::RunDue(Millis until) {
 void Clock::ArmWakeUp() {
   if (manual_) return;
   if (!wake_up_) {
-    wake_up_ = std::make_unique<QTimer>();
+    wake_up_ = new QTimer(QCoreApplication::instance());
     wake_up_->setSingleShot(true);
     wake_up_->setTimerType(Qt::PreciseTimer);
-    QObject::connect(wake_up_.get(), &QTimer::timeout, [this] { RunDue(Now()); });
+    QObject::connect(wake_up_, &QTimer::timeout, [this] { RunDue(Now()); });
   }
   if (tasks_.empty()) {
     wake_up_->stop();

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <memory>
 #include <utility>
 
-class QTimer;
+#include <QPointer>
+#include <QTimer>
 
 namespace rt {
 
@@ -50,7 +50,7 @@ class Clock {
   TaskId next_id_ = 1;
   bool manual_ = false;
   Millis manual_now_ = 0;
-  std::unique_ptr<QTimer> wake_up_;
+  QPointer<QTimer> wake_up_;  // belongs to the application, which outlives every wait
 };
 
 }  // namespace rt

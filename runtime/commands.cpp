@@ -3,6 +3,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <random>
 
@@ -29,6 +30,11 @@ std::int32_t FloorToInteger(double value) {
 }
 
 void SeedRandom() {
+  // Tests that run the whole program fix the draws with this setting; it is not part of the program.
+  if (const char* seed = std::getenv("LEARNBOX_TEST_SEED"); seed && *seed) {
+    SeedRandom(static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10)));
+    return;
+  }
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
       std::chrono::steady_clock::now().time_since_epoch());
   SeedRandom(static_cast<std::uint32_t>(ms.count()));

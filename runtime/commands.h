@@ -11,7 +11,8 @@ namespace rt {
 // 24: the floor of a double as a 32-bit integer (NaN gives 0; clamped to the 32-bit range).
 std::int32_t FloorToInteger(double value);
 
-// 36: seeds the random generator; without a seed, from the system's millisecond tick count.
+// 36: seeds the random generator; without a seed, from the system's millisecond tick count
+// (or from the setting LEARNBOX_TEST_SEED, which only tests use).
 void SeedRandom();
 void SeedRandom(std::uint32_t seed);
 

@@ -36,6 +36,9 @@ Registry& TheRegistry() {
 
 // Esc and dragging are rules of every window; they are applied before a unit sees the input.
 class InputRules : public QObject {
+ public:
+  using QObject::QObject;
+
  protected:
   bool eventFilter(QObject* receiver, QEvent* event) override {
     const auto type = event->type();
@@ -247,7 +250,7 @@ void PrepareToolkit() {
   if (prepared) return;
   prepared = true;
   InstallFontSubstitutes();
-  qApp->installEventFilter(new InputRules);
+  qApp->installEventFilter(new InputRules(qApp));
 }
 
 int RunProgram(int argc, char** argv, const std::function<void()>& entry) {

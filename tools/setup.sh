@@ -16,6 +16,8 @@ packages=(
   xvfb xauth xdotool openbox imagemagick x11-utils sox fluidsynth unicode-data clang python3
   # media generators: MIDI files for the songs
   python3-mido
+  # tools: the picture generators (antialiased drawing, image arrays, JPEG encoding)
+  python3-cairo python3-pil python3-numpy
 )
 
 as_root() {

@@ -1,6 +1,7 @@
 // The window layer's shared rules on small template windows, driven on the manual clock.
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QWidget>
 
@@ -46,6 +47,7 @@ void OnAsk() {
   Record("answered");
 }
 void OnLowerDestroyed() { Record("destroyed"); }
+void OnColourChosen() { Record("colour " + std::to_string(GetNumber({&Modal, "颜色选择器1"}, ChosenColour))); }
 
 const WindowTemplate Lower{
     .name = "窗口",
@@ -79,7 +81,8 @@ const WindowTemplate Modal{
     .height = 68,
     .shape = Shape::RoundedRect,
     .esc_closes = true,
-    .units = {imageButton("关", {120, 8, 16, 16}).onClick(OnCloseModal)},
+    .units = {imageButton("关", {120, 8, 16, 16}).onClick(OnCloseModal),
+              colourPicker("颜色选择器1", {6, 29, 132, 24}).tabStop().onClick(OnColourChosen)},
 };
 
 const UnitRef kTabs{&Lower, "选择夹"};
@@ -269,6 +272,60 @@ TEST_F(WindowLayer, EscAloneClosesTheWindowAndNeverReachesKeyDown) {
   }).Then([] { ADD_FAILURE() << "the loop went on after its last window closed"; });
   EXPECT_EQ(Run(driver), 0);
   EXPECT_EQ(events, (std::vector<std::string>{"key 27/2 box=", "key 27/1 box=", "destroyed"}));
+}
+
+void SendMouse(QWidget* target, QEvent::Type type, QPoint local, QPoint global) {
+  QMouseEvent event(type, local, global, Qt::LeftButton, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {});
+  QApplication::sendEvent(target, &event);
+}
+
+// Presses on a unit, moves the pointer by (30, 40) and lets go; gives how far the window moved.
+QPoint DragBy(const UnitRef& unit) {
+  QWidget* window = rt::testing::WidgetOf({unit.window});
+  QWidget* target = rt::testing::WidgetOf(unit);
+  const QPoint before = window->pos();
+  const QPoint local(5, 5), global = target->mapToGlobal(local);
+  SendMouse(target, QEvent::MouseButtonPress, local, global);
+  SendMouse(target, QEvent::MouseMove, local + QPoint(30, 40), global + QPoint(30, 40));
+  SendMouse(target, QEvent::MouseButtonRelease, local + QPoint(30, 40), global + QPoint(30, 40));
+  return window->pos() - before;
+}
+
+TEST_F(WindowLayer, LabelsMoveAWindowDraggedByAnyPointWhileEditBoxesAndButtonsDoNot) {
+  ProgramDriver driver;
+  driver.Then([] {
+    EXPECT_EQ(DragBy({&Lower, "红"}), QPoint(30, 40));
+    EXPECT_EQ(DragBy({&Lower, "选择夹"}), QPoint(30, 40));
+    EXPECT_EQ(DragBy({&Lower, "上"}), QPoint(0, 0));
+    Set(kTabs, CurrentTab, 1);
+    EXPECT_EQ(DragBy({&Lower, "编辑框1"}), QPoint(0, 0));
+  });
+  Run(driver);
+}
+
+TEST_F(WindowLayer, ColourPickerRaisesOneEventPerChoiceAndEscClosesOnlyItsPopup) {
+  ProgramDriver driver;
+  const UnitRef picker{&Modal, "颜色选择器1"};
+  driver.Then([] { rt::testing::Click({&Lower, "开"}); })
+      .Then([picker] {
+        EXPECT_EQ(GetNumber(picker, ChosenColour), 0);  // black at every opening
+        for (int choice = 0; choice < 2; ++choice) {  // the same colour twice: two events
+          rt::testing::Click(picker);
+          ASSERT_TRUE(QApplication::activePopupWidget());
+          rt::testing::PressKey(Qt::Key_Right);
+          rt::testing::PressKey(Qt::Key_Return);
+          EXPECT_FALSE(QApplication::activePopupWidget());
+        }
+        rt::testing::Click(picker);
+        rt::testing::PressKey(Qt::Key_Escape);
+        EXPECT_FALSE(QApplication::activePopupWidget());
+        EXPECT_TRUE(rt::testing::IsShown(Modal));
+        rt::testing::PressKey(Qt::Key_Escape);
+      })
+      .Then([] { EXPECT_FALSE(rt::testing::IsLoaded(Modal)); });
+  Run(driver);
+  // 0x808080 in the COLORREF layout is the same number.
+  EXPECT_EQ(events, (std::vector<std::string>{"open", "colour 8421504", "colour 8421504", "returned"}));
 }
 
 TEST_F(WindowLayer, AUnitOfAWindowThatIsNotLoadedIsAFatalError) {

@@ -21,5 +21,6 @@ expect_eq "label" "$(pixel "$shots/rounded_window.png" $((left + 130)) $((top + 
 
 xdotool mousemove $((left + 130)) $((top + 100))
 xdotool key --window "$window" Escape 2>/dev/null || xdotool key Escape
-expect_eq "exit code after Esc" "$(wait_for_exit $pid)" "0"
+wait_for_exit $pid
+expect_eq "exit code after Esc" "$exit_code" "0"
 [ "$failures" -eq 0 ]

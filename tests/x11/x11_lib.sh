@@ -17,14 +17,19 @@ wait_for_window() {
   return 1
 }
 
-# Waits (at most 20 s) for a process to end and prints its exit code.
+# Waits (at most 20 s) for a child process to end and sets exit_code ("timeout" if it did not).
+# Not for use inside $(...): a subshell cannot wait for its parent's child.
 wait_for_exit() {
   for _ in $(seq 1 200); do
-    if ! kill -0 "$1" 2>/dev/null; then wait "$1"; echo $?; return 0; fi
+    if ! kill -0 "$1" 2>/dev/null; then
+      wait "$1"
+      exit_code=$?
+      return 0
+    fi
     sleep 0.1
   done
   kill "$1"
-  echo timeout
+  exit_code=timeout
   return 1
 }
 
