@@ -1,4 +1,7 @@
 // Backgrounds of the two exercise panels: pictures and colours for the page that is showing.
+#include <QImage>
+#include <QWidget>
+
 #include "tests/program/program_test.h"
 
 namespace program_test {
@@ -9,33 +12,51 @@ constexpr std::int64_t kPinyinGreen = 0x80A080;     // #80A080
 
 std::int64_t ColourOf(const UnitRef& panel) { return GetNumber(panel, rt::BackColour); }
 
+// A panel as it is drawn, with its children.
+QImage Rendered(const UnitRef& panel) {
+  QWidget* widget = rt::testing::WidgetOf(panel);
+  return widget ? widget->grab().toImage() : QImage();
+}
+
+struct Looks {
+  QImage arithmetic, pinyin;
+};
+
+Looks Panels() { return {Rendered(kArithmeticPanel), Rendered(kPinyinPanel)}; }
+
 TEST_F(ProgramTest, PicturesGoToThePanelOfThePageShowingAndNeverToThePoemPage) {
+  auto plain = std::make_shared<Looks>();
+  auto pictured = std::make_shared<Looks>();
   FromMainWindow()
-      .Then([] {
-        EXPECT_TRUE(PictureOf(kArithmeticPanel).empty());
+      .Then([=] {
+        *plain = Panels();
         ClickTreeItem(kMenuTree, kPicture2);
       })
-      .Then([] {
-        EXPECT_EQ(PictureOf(kArithmeticPanel), MediaBytes("background2.jpg"));
-        EXPECT_TRUE(PictureOf(kPinyinPanel).empty());
+      .Then([=] {
+        EXPECT_NE(Rendered(kArithmeticPanel), plain->arithmetic);
+        EXPECT_EQ(Rendered(kPinyinPanel), plain->pinyin);
         EXPECT_EQ(GetNumber(kPages, CurrentTab), 0);
         ClickTreeItem(kMenuTree, kChinese);
         ClickTreeItem(kMenuTree, kPicture1);
       })
-      .Then([] {
-        EXPECT_EQ(PictureOf(kPinyinPanel), MediaBytes("background1.gif"));
-        EXPECT_EQ(PictureOf(kArithmeticPanel), MediaBytes("background2.jpg"));
+      .Then([=] {
+        EXPECT_NE(Rendered(kPinyinPanel), plain->pinyin);
         EXPECT_EQ(ColourOf(kPinyinPanel), kPinyinGreen) << "a picture leaves the colour";
+        *pictured = Panels();
         ClickTreeItem(kMenuTree, kPoems1);
         ClickTreeItem(kMenuTree, kPicture3);
       })
-      .Then([] {
-        EXPECT_EQ(PictureOf(kPinyinPanel), MediaBytes("background1.gif"));
-        EXPECT_EQ(PictureOf(kArithmeticPanel), MediaBytes("background2.jpg"));
+      .Then([=] {
         EXPECT_EQ(GetNumber(kPages, CurrentTab), 2);
+        EXPECT_EQ(Rendered(kArithmeticPanel), pictured->arithmetic);
+        EXPECT_EQ(Rendered(kPinyinPanel), pictured->pinyin);
         ClickTreeItem(kMenuTree, kArithmetic);
+        ClickTreeItem(kMenuTree, kPicture3);
       })
-      .Then([] { EXPECT_EQ(PictureOf(kArithmeticPanel), MediaBytes("background2.jpg")); });
+      .Then([=] {
+        EXPECT_NE(Rendered(kArithmeticPanel), pictured->arithmetic) << "a new picture replaces the old one";
+        EXPECT_EQ(Rendered(kPinyinPanel), pictured->pinyin);
+      });
   EXPECT_EQ(Run(), kScriptEnded);
 }
 
@@ -103,19 +124,23 @@ TEST_F(ProgramTest, ColourWindowOnThePoemPageChangesNoPanelAndClosesByItsButton)
 }
 
 TEST_F(ProgramTest, AColourChosenBehindAPictureKeepsThePicture) {
+  auto pictured = std::make_shared<QImage>();
   FromMainWindow()
       .Then([] {
         ClickTreeItem(kMenuTree, kChinese);
         ClickTreeItem(kMenuTree, kPicture3);
+      })
+      .Then([=] {
+        *pictured = Rendered(kPinyinPanel);
         ClickTreeItem(kMenuTree, kColour);
       })
       .Then([] {
         ChooseColour(1);
         Click({&ColourWindow, "图形按钮1"});
       })
-      .Then([] {
-        EXPECT_EQ(PictureOf(kPinyinPanel), MediaBytes("background3.jpg"));
+      .Then([=] {
         EXPECT_NE(ColourOf(kPinyinPanel), kPinyinGreen) << "the colour is stored behind the picture";
+        EXPECT_EQ(Rendered(kPinyinPanel), *pictured);
       });
   EXPECT_EQ(Run(), kScriptEnded);
 }

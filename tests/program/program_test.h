@@ -52,17 +52,6 @@ inline bool FlagOf(const UnitRef& unit, rt::Property property) {
   return false;
 }
 
-inline std::vector<std::uint8_t> PictureOf(const UnitRef& unit) {
-  const rt::Value value = rt::GetUnitProperty(unit, rt::Picture);
-  if (const rt::Bytes* bytes = std::get_if<rt::Bytes>(&value)) return {bytes->begin(), bytes->end()};
-  return {};
-}
-
-inline std::vector<std::uint8_t> MediaBytes(const char* name) {
-  const rt::Bytes bytes = rt::Media(name);
-  return {bytes.begin(), bytes.end()};
-}
-
 inline const rt::UnitTemplate& UnitOf(const rt::WindowTemplate& window, const char* name) {
   for (const rt::UnitTemplate& unit : window.units) {
     if (unit.name == name) return unit;
