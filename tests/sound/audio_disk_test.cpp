@@ -1,0 +1,231 @@
+// The real sound layer on SDL's disk driver: what would have been heard is read back from the
+// file and measured by position, never by the wall clock.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "media_fixtures.h"
+#include "recording.h"
+#include "runtime/sound/audio.h"
+#include "scoped_env.h"
+
+namespace {
+
+using sound_test::DiskRecording;
+using sound_test::Level;
+using sound_test::MidiSong;
+using sound_test::OneNoteSong;
+using sound_test::ScopedEnv;
+using sound_test::SineWav;
+using Samples = std::vector<std::int16_t>;
+
+// Levels in RMS over 10 ms: the test tones and songs lie far above kLoud; a note that has died
+// away for 150 ms lies below kQuiet.
+constexpr double kLoud = 300;
+constexpr double kQuiet = 60;
+constexpr double kToneAmplitude = 8000;  // SineWav's default
+
+constexpr double kC3 = 130.81;   // key 48
+constexpr double kCs5 = 554.37;  // key 73, no overtone of C3
+
+const OneNoteSong kLongOrgan{.key = 48, .noteMs = 3000, .endMs = 3000};
+
+class SoundOnDisk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    session_.emplace();
+    status_ = rt::CurrentAudioStatus();
+    ASSERT_TRUE(status_.deviceOpen);
+    recording_.Watch(status_.sampleRate);
+  }
+
+  std::int64_t Ms(int milliseconds) const { return recording_.FramesFor(milliseconds); }
+
+  // What is written from just before `action` on, `milliseconds` long.
+  template <class Action>
+  Samples Around(Action action, int milliseconds) {
+    const std::int64_t mark = recording_.FramesWritten();
+    action();
+    return recording_.Await(mark, Ms(milliseconds));
+  }
+
+  // Lets `milliseconds` of output pass.
+  void Pass(int milliseconds) { recording_.Await(recording_.FramesWritten(), Ms(milliseconds)); }
+
+  double Tone(const Samples& samples, double frequency, int fromMs, int lengthMs) const {
+    return Level{samples, Ms(10)}.Tone(frequency, status_.sampleRate, Ms(fromMs), Ms(lengthMs));
+  }
+
+  DiskRecording recording_;
+  std::optional<rt::AudioSession> session_;
+  rt::AudioStatus status_;
+};
+
+TEST_F(SoundOnDisk, SoundIsHeardForItsLengthThenSilence) {
+  const Samples heard = Around([] { rt::PlayAudio(SineWav(1000, 300)); }, 700);
+  const Level level{heard, Ms(10)};
+
+  const std::int64_t onset = level.FirstLoud(kLoud);
+  ASSERT_GE(onset, 0);
+  EXPECT_LE(onset, Ms(100));
+  const std::int64_t end = level.FirstQuiet(kQuiet, onset);
+  ASSERT_GE(end, 0);
+  EXPECT_NEAR(end - onset, Ms(300), Ms(20));
+  EXPECT_LE(level.Peak(end + Ms(10), Ms(200)), 16);
+}
+
+class SongOnDisk : public SoundOnDisk, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SongOnDisk, PlaysOnceOrStartsAgainAsSoonAsItsEndHasPlayed) {
+  const bool loop = GetParam();
+  const Samples heard = Around([&] { rt::PlayAudio(MidiSong({.noteMs = 200, .endMs = 800}), loop); }, 1400);
+  const Level level{heard, Ms(10)};
+
+  const std::int64_t onset = level.FirstLoud(kLoud);
+  ASSERT_GE(onset, 0);
+  EXPECT_LE(onset, Ms(100));
+  EXPECT_GT(level.Rms(onset, Ms(150)), kLoud);
+  EXPECT_LT(level.Rms(onset + Ms(500), Ms(280)), kQuiet);
+
+  const std::int64_t again = level.FirstLoud(kLoud, onset + Ms(400));
+  if (loop) {
+    ASSERT_GE(again, 0);
+    EXPECT_NEAR(again - onset, Ms(800), Ms(20));
+    EXPECT_GT(level.Rms(again, Ms(150)), kLoud);
+  } else {
+    EXPECT_EQ(again, -1);
+    EXPECT_LE(level.Peak(onset + Ms(800), Ms(500)), 16);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Loop, SongOnDisk, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? std::string("Looped") : std::string("Once"); });
+
+TEST_F(SoundOnDisk, NewSongReplacesTheSongAndStartsFromItsBeginning) {
+  const auto shortNote = MidiSong({.key = 73, .noteMs = 200, .endMs = 3000});
+  rt::PlayAudio(MidiSong(kLongOrgan), true);
+  Pass(200);
+
+  const Samples replaced = Around([&] { rt::PlayAudio(shortNote, true); }, 800);
+  const Level level{replaced, Ms(10)};
+  EXPECT_GT(Tone(replaced, kCs5, 110, 100), 10 * Tone(replaced, kC3, 110, 100));
+  EXPECT_LT(level.Rms(Ms(550), Ms(250)), kQuiet) << "the first song goes on";
+
+  // The same song again, in its silent stretch: it starts over from its note.
+  const Samples restarted = Around([&] { rt::PlayAudio(shortNote, true); }, 300);
+  const std::int64_t onset = Level{restarted, Ms(10)}.FirstLoud(kLoud);
+  ASSERT_GE(onset, 0);
+  EXPECT_LE(onset, Ms(100));
+}
+
+TEST_F(SoundOnDisk, StopAudioSilencesSongAndSoundWithin100Milliseconds) {
+  rt::PlayAudio(MidiSong(kLongOrgan), true);
+  rt::PlayAudio(SineWav(1000, 2000));
+  Pass(200);
+
+  const std::int64_t mark = recording_.FramesWritten();
+  rt::StopAudio();
+  const Samples heard = recording_.Await(mark - Ms(100), Ms(600));
+  const Level level{heard, Ms(10)};
+  EXPECT_GT(level.Rms(0, Ms(100)), kLoud);
+  EXPECT_EQ(level.Peak(Ms(200), Ms(400)), 0);
+}
+
+TEST_F(SoundOnDisk, SongAndSoundAreHeardTogether) {
+  rt::PlayAudio(MidiSong(kLongOrgan), true);
+  Pass(200);
+
+  // A sound over the song: both are heard, and the song plays on after the sound.
+  const Samples overSong = Around([] { rt::PlayAudio(SineWav(1500, 300)); }, 700);
+  const double songAlone = Tone(overSong, kC3, 500, 200);
+  EXPECT_GT(songAlone, 100);
+  EXPECT_NEAR(Tone(overSong, 1500, 110, 180), kToneAmplitude, 0.1 * kToneAmplitude);
+  EXPECT_NEAR(Tone(overSong, kC3, 110, 180), songAlone, 0.2 * songAlone);
+  EXPECT_LT(Tone(overSong, 1500, 500, 200), 50);
+
+  // A song started during a sound: the sound plays on to its end.
+  const Samples underSound = Around(
+      [&] {
+        rt::PlayAudio(SineWav(1500, 600));
+        Pass(200);
+        rt::PlayAudio(MidiSong({.key = 73, .noteMs = 1000, .endMs = 1000}), true);
+      },
+      600);
+  EXPECT_NEAR(Tone(underSound, 1500, 320, 200), kToneAmplitude, 0.1 * kToneAmplitude);
+  EXPECT_GT(Tone(underSound, kCs5, 320, 200), 100);
+}
+
+TEST_F(SoundOnDisk, AlertBeepSoundsBesideTheSoundWithoutCuttingIt) {
+  const Samples heard = Around(
+      [] {
+        rt::PlayAudio(SineWav(1500, 400));
+        rt::AlertBeep();
+      },
+      700);
+  const std::int64_t onset = Level{heard, Ms(10)}.FirstLoud(kLoud);
+  ASSERT_GE(onset, 0);
+  const int at = static_cast<int>(onset * 1000 / status_.sampleRate);
+  EXPECT_GT(Tone(heard, 880, at + 10, 40), 0.5 * kToneAmplitude);
+  EXPECT_GT(Tone(heard, 660, at + 75, 40), 0.5 * kToneAmplitude);
+  EXPECT_LT(Tone(heard, 880, at + 140, 200) + Tone(heard, 660, at + 140, 200), 50) << "the beep is short";
+  EXPECT_NEAR(Tone(heard, 1500, at + 10, 380), kToneAmplitude, 0.1 * kToneAmplitude);
+}
+
+TEST_F(SoundOnDisk, UnplayableDataIsHarmless) {
+  using Bytes = std::vector<std::uint8_t>;
+  Bytes garbledSong = MidiSong({});
+  // A sequencer-specific event whose length runs far past its track.
+  const Bytes garbledEvents{0x00, 0xFF, 0x7F, 0x8F, 0xFF, 0xFF, 0x7F, 0x01, 0x02};
+  garbledSong.resize(14 + 19);  // the header and the tempo track
+  garbledSong.insert(garbledSong.end(), {'M', 'T', 'r', 'k', 0, 0, 0, static_cast<std::uint8_t>(garbledEvents.size())});
+  garbledSong.insert(garbledSong.end(), garbledEvents.begin(), garbledEvents.end());
+  Bytes riffOnly{'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V', 'E'};
+  Bytes formatTwo = MidiSong({});
+  formatTwo[9] = 2;
+  const std::vector<Bytes> neither{{}, riffOnly, formatTwo, {'I', 'D', '3', 4, 0, 0, 0, 0, 0, 0}};
+
+  // What plays goes on under all of them.
+  rt::PlayAudio(MidiSong(kLongOrgan), true);
+  const Samples heard = Around(
+      [&] {
+        rt::PlayAudio(SineWav(1500, 500));
+        for (const Bytes& data : neither) rt::PlayAudio(data, true);
+      },
+      500);
+  EXPECT_NEAR(Tone(heard, 1500, 110, 300), kToneAmplitude, 0.1 * kToneAmplitude);
+  EXPECT_GT(Tone(heard, kC3, 110, 300), 100);
+
+  // A song whose events are garbage, or that lasts no time, replaces the song and plays
+  // nothing, however it is looped; the sound plays on.
+  Bytes noTime = MidiSong({.noteMs = 0, .endMs = 0});
+  const Samples garbled = Around(
+      [&] {
+        rt::PlayAudio(garbledSong, true);
+        rt::PlayAudio(noTime, true);
+      },
+      600);
+  EXPECT_EQ(Level(garbled, Ms(10)).Peak(Ms(300), Ms(300)), 0);
+  const Samples after = Around([] { rt::PlayAudio(SineWav(1500, 200)); }, 300);
+  EXPECT_NEAR(Tone(after, 1500, 110, 80), kToneAmplitude, 0.1 * kToneAmplitude);
+}
+
+class NoSoundfontOnDisk : public SoundOnDisk {
+ protected:
+  ScopedEnv soundfont_{"LEARNBOX_SOUNDFONT", "/nonexistent/soundfont.sf2"};
+};
+
+TEST_F(NoSoundfontOnDisk, SongsStaySilentWhileSoundsPlay) {
+  EXPECT_EQ(status_.soundfont, "");
+  const Samples heard = Around(
+      [] {
+        rt::PlayAudio(MidiSong(kLongOrgan), true);
+        rt::PlayAudio(SineWav(1500, 200));
+      },
+      600);
+  EXPECT_NEAR(Tone(heard, 1500, 110, 80), kToneAmplitude, 0.1 * kToneAmplitude);
+  EXPECT_EQ(Level(heard, Ms(10)).Peak(Ms(400), Ms(200)), 0);
+}
+
+}  // namespace
