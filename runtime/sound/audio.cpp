@@ -1,5 +1,6 @@
 #include "runtime/sound/audio.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <memory>
@@ -61,6 +62,8 @@ void SDLCALL MixSong(void* synth, Uint8* stream, int bytes) {
 class AudioEngine {
  public:
   static std::unique_ptr<AudioEngine> Open() {
+    // The toolkit owns the process's signals; SDL is here only for the sound.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     // No format changes allowed: SDL converts for the device, so the mixer, the beep and the
     // synthesiser all work in exactly this format.

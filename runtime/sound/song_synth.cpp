@@ -48,8 +48,8 @@ std::unique_ptr<SongSynth> SongSynth::Create(int sampleRate) {
   fluid_settings_t* settings = new_fluid_settings();
   if (settings == nullptr) return nullptr;
   fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
-  // FluidSynth's default gain of 0.2 leaves a song far below the praise sound; 0.5 still leaves
-  // room for a dozen voices before the output clips.
+  // FluidSynth's default gain of 0.2 leaves a song far below a sound; at 0.5 one note peaks
+  // near a tenth of full scale, so a song's chords still have room before they clip.
   fluid_settings_setnum(settings, "synth.gain", 0.5);
   fluid_synth_t* synth = new_fluid_synth(settings);
   if (synth == nullptr) {

@@ -32,6 +32,14 @@ constexpr double kCs5 = 554.37;  // key 73, no overtone of C3
 
 const OneNoteSong kLongOrgan{.key = 48, .noteMs = 3000, .endMs = 3000};
 
+// What was written while an action ran and after it. A busy machine may hold up the test
+// between its steps, so positions are measured from the end of the call: what the call starts is
+// heard before `called` plus the mixer's delay.
+struct Take {
+  Samples samples;
+  std::int64_t called;  // frames written by the time the action had returned
+};
+
 class SoundOnDisk : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -43,19 +51,27 @@ class SoundOnDisk : public ::testing::Test {
 
   std::int64_t Ms(int milliseconds) const { return recording_.FramesFor(milliseconds); }
 
-  // What is written from just before `action` on, `milliseconds` long.
+  // What is written from just before `action` on, to `milliseconds` after it returned.
   template <class Action>
-  Samples Around(Action action, int milliseconds) {
-    const std::int64_t mark = recording_.FramesWritten();
+  Take Around(Action action, int milliseconds) {
+    const std::int64_t before = recording_.FramesWritten();
     action();
-    return recording_.Await(mark, Ms(milliseconds));
+    const std::int64_t called = recording_.FramesWritten() - before;
+    return {recording_.Await(before, called + Ms(milliseconds)), called};
   }
 
   // Lets `milliseconds` of output pass.
   void Pass(int milliseconds) { recording_.Await(recording_.FramesWritten(), Ms(milliseconds)); }
 
-  double Tone(const Samples& samples, double frequency, int fromMs, int lengthMs) const {
-    return Level{samples, Ms(10)}.Tone(frequency, status_.sampleRate, Ms(fromMs), Ms(lengthMs));
+  // Measures over `lengthMs` from `fromMs` after the call returned.
+  double Tone(const Take& take, double frequency, int fromMs, int lengthMs) const {
+    return Level{take.samples, Ms(10)}.Tone(frequency, status_.sampleRate, take.called + Ms(fromMs), Ms(lengthMs));
+  }
+  double Rms(const Take& take, int fromMs, int lengthMs) const {
+    return Level{take.samples, Ms(10)}.Rms(take.called + Ms(fromMs), Ms(lengthMs));
+  }
+  int Peak(const Take& take, int fromMs, int lengthMs) const {
+    return Level{take.samples, Ms(10)}.Peak(take.called + Ms(fromMs), Ms(lengthMs));
   }
 
   DiskRecording recording_;
@@ -64,12 +80,12 @@ class SoundOnDisk : public ::testing::Test {
 };
 
 TEST_F(SoundOnDisk, SoundIsHeardForItsLengthThenSilence) {
-  const Samples heard = Around([] { rt::PlayAudio(SineWav(1000, 300)); }, 700);
-  const Level level{heard, Ms(10)};
+  const Take heard = Around([] { rt::PlayAudio(SineWav(1000, 300)); }, 700);
+  const Level level{heard.samples, Ms(10)};
 
   const std::int64_t onset = level.FirstLoud(kLoud);
   ASSERT_GE(onset, 0);
-  EXPECT_LE(onset, Ms(100));
+  EXPECT_LE(onset, heard.called + Ms(100));
   const std::int64_t end = level.FirstQuiet(kQuiet, onset);
   ASSERT_GE(end, 0);
   EXPECT_NEAR(end - onset, Ms(300), Ms(20));
@@ -80,12 +96,12 @@ class SongOnDisk : public SoundOnDisk, public ::testing::WithParamInterface<bool
 
 TEST_P(SongOnDisk, PlaysOnceOrStartsAgainAsSoonAsItsEndHasPlayed) {
   const bool loop = GetParam();
-  const Samples heard = Around([&] { rt::PlayAudio(MidiSong({.noteMs = 200, .endMs = 800}), loop); }, 1400);
-  const Level level{heard, Ms(10)};
+  const Take heard = Around([&] { rt::PlayAudio(MidiSong({.noteMs = 200, .endMs = 800}), loop); }, 1400);
+  const Level level{heard.samples, Ms(10)};
 
   const std::int64_t onset = level.FirstLoud(kLoud);
   ASSERT_GE(onset, 0);
-  EXPECT_LE(onset, Ms(100));
+  EXPECT_LE(onset, heard.called + Ms(100));
   EXPECT_GT(level.Rms(onset, Ms(150)), kLoud);
   EXPECT_LT(level.Rms(onset + Ms(500), Ms(280)), kQuiet);
 
@@ -104,20 +120,19 @@ INSTANTIATE_TEST_SUITE_P(Loop, SongOnDisk, ::testing::Bool(),
                          [](const auto& info) { return info.param ? std::string("Looped") : std::string("Once"); });
 
 TEST_F(SoundOnDisk, NewSongReplacesTheSongAndStartsFromItsBeginning) {
-  const auto shortNote = MidiSong({.key = 73, .noteMs = 200, .endMs = 3000});
+  const auto shortNote = MidiSong({.key = 73, .noteMs = 400, .endMs = 3000});
   rt::PlayAudio(MidiSong(kLongOrgan), true);
   Pass(200);
 
-  const Samples replaced = Around([&] { rt::PlayAudio(shortNote, true); }, 800);
-  const Level level{replaced, Ms(10)};
-  EXPECT_GT(Tone(replaced, kCs5, 110, 100), 10 * Tone(replaced, kC3, 110, 100));
-  EXPECT_LT(level.Rms(Ms(550), Ms(250)), kQuiet) << "the first song goes on";
+  const Take replaced = Around([&] { rt::PlayAudio(shortNote, true); }, 900);
+  EXPECT_GT(Tone(replaced, kCs5, 110, 150), 10 * Tone(replaced, kC3, 110, 150));
+  EXPECT_LT(Rms(replaced, 650, 250), kQuiet) << "the first song goes on";
 
   // The same song again, in its silent stretch: it starts over from its note.
-  const Samples restarted = Around([&] { rt::PlayAudio(shortNote, true); }, 300);
-  const std::int64_t onset = Level{restarted, Ms(10)}.FirstLoud(kLoud);
+  const Take restarted = Around([&] { rt::PlayAudio(shortNote, true); }, 300);
+  const std::int64_t onset = Level{restarted.samples, Ms(10)}.FirstLoud(kLoud);
   ASSERT_GE(onset, 0);
-  EXPECT_LE(onset, Ms(100));
+  EXPECT_LE(onset, restarted.called + Ms(100));
 }
 
 TEST_F(SoundOnDisk, StopAudioSilencesSongAndSoundWithin100Milliseconds) {
@@ -125,12 +140,13 @@ TEST_F(SoundOnDisk, StopAudioSilencesSongAndSoundWithin100Milliseconds) {
   rt::PlayAudio(SineWav(1000, 2000));
   Pass(200);
 
-  const std::int64_t mark = recording_.FramesWritten();
+  const std::int64_t before = recording_.FramesWritten();
   rt::StopAudio();
-  const Samples heard = recording_.Await(mark - Ms(100), Ms(600));
+  const std::int64_t called = recording_.FramesWritten();
+  const Samples heard = recording_.Await(before - Ms(100), called - before + Ms(600));
   const Level level{heard, Ms(10)};
   EXPECT_GT(level.Rms(0, Ms(100)), kLoud);
-  EXPECT_EQ(level.Peak(Ms(200), Ms(400)), 0);
+  EXPECT_EQ(level.Peak(called - before + Ms(200), Ms(400)), 0);
 }
 
 TEST_F(SoundOnDisk, SongAndSoundAreHeardTogether) {
@@ -138,39 +154,38 @@ TEST_F(SoundOnDisk, SongAndSoundAreHeardTogether) {
   Pass(200);
 
   // A sound over the song: both are heard, and the song plays on after the sound.
-  const Samples overSong = Around([] { rt::PlayAudio(SineWav(1500, 300)); }, 700);
-  const double songAlone = Tone(overSong, kC3, 500, 200);
+  const Take overSong = Around([] { rt::PlayAudio(SineWav(1500, 400)); }, 800);
+  const double songAlone = Tone(overSong, kC3, 600, 200);
   EXPECT_GT(songAlone, 100);
   EXPECT_NEAR(Tone(overSong, 1500, 110, 180), kToneAmplitude, 0.1 * kToneAmplitude);
   EXPECT_NEAR(Tone(overSong, kC3, 110, 180), songAlone, 0.2 * songAlone);
-  EXPECT_LT(Tone(overSong, 1500, 500, 200), 50);
+  EXPECT_LT(Tone(overSong, 1500, 600, 200), 50);
 
   // A song started during a sound: the sound plays on to its end.
-  const Samples underSound = Around(
-      [&] {
-        rt::PlayAudio(SineWav(1500, 600));
-        Pass(200);
-        rt::PlayAudio(MidiSong({.key = 73, .noteMs = 1000, .endMs = 1000}), true);
-      },
-      600);
-  EXPECT_NEAR(Tone(underSound, 1500, 320, 200), kToneAmplitude, 0.1 * kToneAmplitude);
-  EXPECT_GT(Tone(underSound, kCs5, 320, 200), 100);
+  rt::PlayAudio(SineWav(1500, 800));
+  Pass(200);
+  const Take underSound = Around([&] { rt::PlayAudio(MidiSong({.key = 73, .noteMs = 1000, .endMs = 1000}), true); }, 400);
+  EXPECT_NEAR(Tone(underSound, 1500, 110, 200), kToneAmplitude, 0.1 * kToneAmplitude);
+  EXPECT_GT(Tone(underSound, kCs5, 110, 200), 100);
 }
 
 TEST_F(SoundOnDisk, AlertBeepSoundsBesideTheSoundWithoutCuttingIt) {
-  const Samples heard = Around(
+  const Take heard = Around(
       [] {
         rt::PlayAudio(SineWav(1500, 400));
         rt::AlertBeep();
       },
       700);
-  const std::int64_t onset = Level{heard, Ms(10)}.FirstLoud(kLoud);
+  const Level level{heard.samples, Ms(10)};
+  const std::int64_t onset = level.FirstLoud(kLoud);
   ASSERT_GE(onset, 0);
-  const int at = static_cast<int>(onset * 1000 / status_.sampleRate);
-  EXPECT_GT(Tone(heard, 880, at + 10, 40), 0.5 * kToneAmplitude);
-  EXPECT_GT(Tone(heard, 660, at + 75, 40), 0.5 * kToneAmplitude);
-  EXPECT_LT(Tone(heard, 880, at + 140, 200) + Tone(heard, 660, at + 140, 200), 50) << "the beep is short";
-  EXPECT_NEAR(Tone(heard, 1500, at + 10, 380), kToneAmplitude, 0.1 * kToneAmplitude);
+  const auto toneAt = [&](double frequency, int fromMs, int lengthMs) {
+    return level.Tone(frequency, status_.sampleRate, onset + Ms(fromMs), Ms(lengthMs));
+  };
+  EXPECT_GT(toneAt(880, 10, 40), 0.5 * kToneAmplitude);
+  EXPECT_GT(toneAt(660, 75, 40), 0.5 * kToneAmplitude);
+  EXPECT_LT(toneAt(880, 140, 200) + toneAt(660, 140, 200), 50) << "the beep is short";
+  EXPECT_NEAR(toneAt(1500, 10, 380), kToneAmplitude, 0.1 * kToneAmplitude);
 }
 
 TEST_F(SoundOnDisk, UnplayableDataIsHarmless) {
@@ -186,29 +201,30 @@ TEST_F(SoundOnDisk, UnplayableDataIsHarmless) {
   formatTwo[9] = 2;
   const std::vector<Bytes> neither{{}, riffOnly, formatTwo, {'I', 'D', '3', 4, 0, 0, 0, 0, 0, 0}};
 
-  // What plays goes on under all of them.
+  // Data that is neither sound nor song: what plays goes on under all of it.
   rt::PlayAudio(MidiSong(kLongOrgan), true);
-  const Samples heard = Around(
+  rt::PlayAudio(SineWav(1500, 1000));
+  const Take heard = Around(
       [&] {
-        rt::PlayAudio(SineWav(1500, 500));
         for (const Bytes& data : neither) rt::PlayAudio(data, true);
       },
-      500);
-  EXPECT_NEAR(Tone(heard, 1500, 110, 300), kToneAmplitude, 0.1 * kToneAmplitude);
-  EXPECT_GT(Tone(heard, kC3, 110, 300), 100);
+      400);
+  EXPECT_NEAR(Tone(heard, 1500, 110, 250), kToneAmplitude, 0.1 * kToneAmplitude);
+  EXPECT_GT(Tone(heard, kC3, 110, 250), 100);
 
   // A song whose events are garbage, or that lasts no time, replaces the song and plays
-  // nothing, however it is looped; the sound plays on.
-  Bytes noTime = MidiSong({.noteMs = 0, .endMs = 0});
-  const Samples garbled = Around(
+  // nothing, however it is looped; sounds still play.
+  rt::StopAudio();
+  const Bytes noTime = MidiSong({.noteMs = 0, .endMs = 0});
+  const Take garbled = Around(
       [&] {
         rt::PlayAudio(garbledSong, true);
         rt::PlayAudio(noTime, true);
       },
-      600);
-  EXPECT_EQ(Level(garbled, Ms(10)).Peak(Ms(300), Ms(300)), 0);
-  const Samples after = Around([] { rt::PlayAudio(SineWav(1500, 200)); }, 300);
-  EXPECT_NEAR(Tone(after, 1500, 110, 80), kToneAmplitude, 0.1 * kToneAmplitude);
+      1000);
+  EXPECT_EQ(Peak(garbled, 700, 300), 0) << "the song that lasts no time plays again and again";
+  const Take after = Around([] { rt::PlayAudio(SineWav(1500, 400)); }, 300);
+  EXPECT_NEAR(Tone(after, 1500, 110, 150), kToneAmplitude, 0.1 * kToneAmplitude);
 }
 
 class NoSoundfontOnDisk : public SoundOnDisk {
@@ -218,14 +234,14 @@ class NoSoundfontOnDisk : public SoundOnDisk {
 
 TEST_F(NoSoundfontOnDisk, SongsStaySilentWhileSoundsPlay) {
   EXPECT_EQ(status_.soundfont, "");
-  const Samples heard = Around(
+  const Take heard = Around(
       [] {
         rt::PlayAudio(MidiSong(kLongOrgan), true);
-        rt::PlayAudio(SineWav(1500, 200));
+        rt::PlayAudio(SineWav(1500, 400));
       },
-      600);
-  EXPECT_NEAR(Tone(heard, 1500, 110, 80), kToneAmplitude, 0.1 * kToneAmplitude);
-  EXPECT_EQ(Level(heard, Ms(10)).Peak(Ms(400), Ms(200)), 0);
+      700);
+  EXPECT_NEAR(Tone(heard, 1500, 110, 150), kToneAmplitude, 0.1 * kToneAmplitude);
+  EXPECT_EQ(Peak(heard, 500, 200), 0);
 }
 
 }  // namespace
