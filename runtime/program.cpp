@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -15,6 +16,7 @@
 
 #include "runtime/event_loop.h"
 #include "runtime/program_internal.h"
+#include "runtime/sound/audio.h"
 #include "runtime/units/hyperlink_box.h"
 #include "runtime/units/unit.h"
 #include "runtime/window.h"
@@ -256,7 +258,11 @@ void PrepareToolkit() {
 int RunProgram(int argc, char** argv, const std::function<void()>& entry) {
   QApplication application(argc, argv);
   PrepareToolkit();
+  // The help page and nothing else is looked up beside the executable.
+  QDir::setCurrent(QCoreApplication::applicationDirPath());
+  AudioSession audio;
   entry();
+  StopAudio();
   CloseAllWindows();
   return ExitCode();
 }

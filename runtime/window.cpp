@@ -93,30 +93,44 @@ Window::Window(const WindowTemplate& spec) : spec_(spec), widget_(new WindowWidg
   }
   if (spec.shape == Shape::RoundedRect) widget_->setMask(RoundedRegion(spec.width, spec.height));
 
-  for (const UnitTemplate& unit_spec : spec.units) {
-    QWidget* parent = widget_;
-    if (!unit_spec.parent.empty()) {
-      Unit* parent_unit = Find(unit_spec.parent);
-      if (!parent_unit || !parent_unit->container()) {
-        ReportFatal(Join({"unit ", unit_spec.name, " names an unknown parent ", unit_spec.parent}));
-        return;
+  // A template may list a unit before its parent: create each unit once its parent exists.
+  std::vector<const UnitTemplate*> pending;
+  for (const UnitTemplate& unit_spec : spec.units) pending.push_back(&unit_spec);
+  while (!pending.empty()) {
+    std::vector<const UnitTemplate*> waiting;
+    for (const UnitTemplate* unit_spec : pending) {
+      if (!unit_spec->parent.empty() && !Find(unit_spec->parent)) {
+        waiting.push_back(unit_spec);
+        continue;
       }
-      parent = parent_unit->container();
+      Create(*unit_spec);
     }
-    std::unique_ptr<Unit> unit = MakeUnit(unit_spec, *this, parent);
-    if (QWidget* w = unit->widget()) {
-      if (unit_spec.kind != Kind::TransparentLabel) {
-        w->setGeometry(unit_spec.rect.left, unit_spec.rect.top, unit_spec.rect.width, unit_spec.rect.height);
-      }
+    if (waiting.size() == pending.size()) {
+      ReportFatal(Join({"unit ", waiting.front()->name, " names an unknown parent ", waiting.front()->parent}));
+      return;
     }
-    by_name_.emplace(unit_spec.name, unit.get());
-    units_.push_back(std::move(unit));
+    pending = std::move(waiting);
   }
+  // Keep the units in template order, which the stacking and the pages go by.
+  std::sort(units_.begin(), units_.end(), [](const auto& a, const auto& b) {
+    return &a->spec() < &b->spec();
+  });
   // An earlier unit lies on top of its later siblings: raise them from the last to the first.
   for (auto it = units_.rbegin(); it != units_.rend(); ++it) {
     if (QWidget* w = (*it)->widget()) w->raise();
   }
   for (auto& unit : units_) ApplyVisibility(*unit);
+}
+
+void Window::Create(const UnitTemplate& unit_spec) {
+  QWidget* parent = unit_spec.parent.empty() ? widget_ : Find(unit_spec.parent)->container();
+  if (!parent) return ReportFatal(Join({"unit ", unit_spec.parent, " cannot hold unit ", unit_spec.name}));
+  std::unique_ptr<Unit> unit = MakeUnit(unit_spec, *this, parent);
+  if (QWidget* w = unit->widget(); w && unit_spec.kind != Kind::TransparentLabel) {
+    w->setGeometry(unit_spec.rect.left, unit_spec.rect.top, unit_spec.rect.width, unit_spec.rect.height);
+  }
+  by_name_.emplace(unit_spec.name, unit.get());
+  units_.push_back(std::move(unit));
 }
 
 Window::~Window() {

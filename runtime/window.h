@@ -50,6 +50,7 @@ class Window {
   bool FilterInput(QObject* receiver, QEvent* event);
 
  private:
+  void Create(const UnitTemplate& unit_spec);
   bool PageShown(const Unit& unit) const;
   void StartDrag(QWidget* receiver, const QPoint& global);
 

@@ -58,6 +58,7 @@ const WindowTemplate Lower{
     .drag_anywhere = true,
     .on_destroyed = OnLowerDestroyed,
     .units = {
+        label("子", {2, 2, 10, 10}).in("红").background(0x00FF00_rgb),  // listed before its parent
         button("上", {10, 10, 60, 30}).text("上").onClick(OnTopClicked),
         button("下", {40, 20, 60, 30}).text("下").onClick(OnBottomClicked),
         label("红", {120, 10, 40, 40}).background(0xFF0000_rgb),
@@ -103,6 +104,7 @@ TEST_F(WindowLayer, AnEarlierUnitLiesOnTopForDrawingAndForTheMouse) {
   ProgramDriver driver;
   driver.Then([] {
     EXPECT_EQ(PixelAt(Lower, 145, 25), QColor(0xFF, 0, 0));  // red over blue where they overlap
+    EXPECT_EQ(PixelAt(Lower, 125, 15), QColor(0, 0xFF, 0));  // a unit's children lie over it
     EXPECT_EQ(PixelAt(Lower, 175, 55), QColor(0, 0, 0xFF));
     QWidget* top = rt::testing::WidgetOf({&Lower, "上"});
     QWidget* window = rt::testing::WidgetOf({&Lower});
