@@ -1,6 +1,6 @@
 // The main window: a borderless blue frame with its own title bar, the menu tree on the left and
-// the tab control on the right, whose first three pages hold the activities. A unit's children
-// follow it; among the units of one parent an earlier one lies on top of a later one.
+// the tab control on the right, whose first three pages hold the activities. Units are in
+// template order: within one parent an earlier unit lies on top of a later one.
 #include "app/handlers.h"
 #include "app/units.h"
 
@@ -49,6 +49,10 @@ const WindowTemplate MainWindow{
     .on_destroyed = OnMainWindowDestroyed,
     .units = {
         // The frame and its title bar.
+        superButton("超级按钮3", {59, 0, 16, 16}).in("pi8").tabStop().showing("minimise.gif").withHint("缩小")
+            .onClick(OnMinimiseClicked),
+        superButton("超级按钮2", {86, 0, 16, 16}).in("pi8").tabStop().showing("close.gif").withHint("关闭")
+            .onClick(OnCloseClicked),
         pictureBox("图片框3", {110, 40, 421, 22}).withEdge(Edge::ThinSunken).background(kButtonFace)
             .showing("banner.gif").playing(),
         tabControl("选择夹1", {111, 42, 420, 330}, {"1", "2", "3", "4", "5"}),
@@ -64,10 +68,6 @@ const WindowTemplate MainWindow{
             .onClick(OnMenuItemSelected),
         label("pi1", {-37, 369, 582, 48}).gradientOf({kBlue, kBlue, kBlack}),
         pictureBox("pi8", {407, 0, 136, 24}).showing("title_end.bmp").withEdge(Edge::Raised).background(kButtonFace),
-        superButton("超级按钮3", {59, 0, 16, 16}).in("pi8").tabStop().showing("minimise.gif").withHint("缩小")
-            .onClick(OnMinimiseClicked),
-        superButton("超级按钮2", {86, 0, 16, 16}).in("pi8").tabStop().showing("close.gif").withHint("关闭")
-            .onClick(OnCloseClicked),
         hyperlinkBox("超级链接框1", {120, 70, 16, 32}, "dovrelv1.0.html").colour(0x0000FF_rgb),
 
         // Page 0: arithmetic practice, a written column sum.
@@ -148,15 +148,15 @@ const WindowTemplate MainWindow{
         label("标签14", {128, 110, 24, 16}).in("选择夹1", 1).text("").colour(kBlack).background(kButtonFace),
 
         // Page 2: the poem reader.
+        transparentLabel("zi2", {255, 74, 56, 17}).in("唐诗框").text("【注解】：").colour(kBlack),
+        transparentLabel("zi1", {6, 166, 56, 24}).in("唐诗框").text("【评析】：").colour(kBlack),
         editBox("注解", {272, 126, 120, 72}).in("选择夹1", 2).withEdge(Edge::Sunken).colour(kRed)
             .background(0xECECEC_rgb).multiLine().wrapped().readOnly().tabStop(),
         editBox("评析", {24, 222, 368, 88}).in("选择夹1", 2).withEdge(Edge::Sunken).colour(kWhite)
             .background(0x80A080_rgb).multiLine().wrapped().readOnly().tabStop(),
-        pictureBox("唐诗框", {10, 29, 400, 288}).in("选择夹1", 2).withEdge(Edge::Sunken).showing("poem_panel.jpg"),
-        transparentLabel("zi2", {255, 74, 56, 17}).in("唐诗框").text("【注解】：").colour(kBlack),
-        transparentLabel("zi1", {6, 166, 56, 24}).in("唐诗框").text("【评析】：").colour(kBlack),
         transparentLabel("唐诗", {19, 16, 200, 144}).in("唐诗框").colour(0xFF00FF_rgb).withFont("新宋体", 24, true)
             .aligned(Align::Centre).multiLine(),
+        pictureBox("唐诗框", {10, 29, 400, 288}).in("选择夹1", 2).withEdge(Edge::Sunken).showing("poem_panel.jpg"),
     },
 };
 

@@ -1,5 +1,5 @@
 // The start window: two seconds of the splash picture and the flying fairy, then the main window.
-// A unit's children follow it; among the units of one parent an earlier one lies on top.
+// Units are in template order: within one parent an earlier unit lies on top of a later one.
 #include "app/handlers.h"
 #include "app/units.h"
 
@@ -21,10 +21,10 @@ const WindowTemplate SplashWindow{
         label("标签2", {83, 147, 144, 23}).text("Quorvel Music Studio出品").colour(0xFF0000_rgb)
             .background(0xFFFFFF_rgb).withFont("文鼎习字体", 16),
         pictureBox("图片框2", {176, 24, 64, 80}).showing("fairy.gif").background(0xFFFFFF_rgb).playing(),
-        pictureBox("图片框1", {-4, 0, 268, 152}).showing("splash.gif").background(0x008000_rgb),
         timer("时钟2", 2000, OnSplashTimer).in("图片框1"),
         label("标签1", {309, 202, 136, 24}).in("图片框1").text("Quorvel出品").colour(0x000000_rgb)
             .background(0xB70000_rgb).withFont("文鼎霹雳体", 24, true, true).wrapped().withEffect(TextEffect::Raised),
+        pictureBox("图片框1", {-4, 0, 268, 152}).showing("splash.gif").background(0x008000_rgb),
         timer("时钟1", 3000),
     },
 };
