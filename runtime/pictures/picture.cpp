@@ -53,7 +53,7 @@ std::uint32_t Little(std::span<const std::uint8_t> bytes, std::size_t at, int co
 
 // Qt's BMP reader accepts a file whose pixel rows stop early and leaves the missing rows
 // undefined; a truncated BMP is refused here instead. Compressed pixel data (RLE) has no fixed
-// length and is left to the reader.
+// length and is left to the reader. Sides beyond 65535 pixels are refused as well.
 bool BmpPixelsComplete(std::span<const std::uint8_t> bytes) {
   constexpr std::size_t kFileHeader = 14;
   if (bytes.size() < kFileHeader + 12) return false;
@@ -74,6 +74,7 @@ bool BmpPixelsComplete(std::span<const std::uint8_t> bytes) {
     bits = Little(bytes, 28, 2);
     compression = Little(bytes, 30, 4);
   }
+  if (std::abs(width) > 0xFFFF || std::abs(height) > 0xFFFF || bits > 64) return false;
   constexpr std::uint32_t kRgb = 0, kBitFields = 3, kAlphaBitFields = 6;
   if (compression != kRgb && compression != kBitFields && compression != kAlphaBitFields) return true;
   const std::int64_t stride = (std::abs(width) * bits + 31) / 32 * 4;
