@@ -31,6 +31,7 @@ if [ -z "$(ls -A "$work/seeds")" ]; then
     -define bmp:format=bmp4 "$s/alpha.bmp"
   /usr/bin/convert -size 12x6 gradient:red-blue -type Palette BMP3:"$s/palette.bmp"
   /usr/bin/convert -size 16x16 xc:yellow -colors 16 "$s/small.ico"
+  /usr/bin/convert -size 32x32 plasma:fractal -colors 256 "$s/palette.ico"
 fi
 
 export QT_QPA_PLATFORM=offscreen

@@ -14,7 +14,8 @@
 // (leave, restore to white, restore to previous) prepares the canvas for the next frame. So
 // every GIF frame is opaque. A frame without a delay of its own stands kDefaultFrameDelay. The
 // loop count stored in a GIF is ignored: animations loop without end (see AnimationPlayer).
-// JPEG frames are opaque; BMP and ICO frames keep their alpha channel.
+// JPEG (baseline or progressive, colour or greyscale; CMYK is refused) gives an opaque frame;
+// BMP and ICO (the file's first image) keep their alpha channel.
 //
 // A Picture is a cheap value: copies share the decoded frames.
 #include <cstdint>

@@ -8,9 +8,11 @@
 #include "runtime/pictures/picture.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  // Qt finds its image plugins (ICO) through the application object.
+  // Qt finds its image plugins (ICO) through the application object. Its readers' complaints
+  // about damaged input would drown the fuzzer's own report.
   static QCoreApplication* app = new QCoreApplication(*argc, *argv);
   (void)app;
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   return 0;
 }
 
