@@ -15,7 +15,9 @@
 // every GIF frame is opaque. A frame without a delay of its own stands kDefaultFrameDelay. The
 // loop count stored in a GIF is ignored: animations loop without end (see AnimationPlayer).
 // JPEG (baseline or progressive, colour or greyscale; CMYK is refused) gives an opaque frame;
-// BMP and ICO (the file's first image) keep their alpha channel.
+// BMP and ICO (the file's first image) keep their alpha channel. A 32-bit BMP has alpha when its
+// header gives an alpha mask (version 4 or 5 header with bit fields, as image tools write it);
+// the fourth byte of a plain 32-bit BMP without masks is padding, as on Windows.
 //
 // A Picture is a cheap value: copies share the decoded frames.
 #include <cstdint>
