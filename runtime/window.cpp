@@ -17,7 +17,7 @@
 #include "runtime/units/hyperlink_box.h"
 #include "runtime/units/image_button.h"
 #include "runtime/units/label.h"
-#include "runtime/units/picture_view.h"
+#include "runtime/pictures/picture.h"
 #include "runtime/units/picture_box.h"
 #include "runtime/units/progress_bar.h"
 #include "runtime/units/super_button.h"
@@ -86,11 +86,7 @@ Window::Window(const WindowTemplate& spec) : spec_(spec), widget_(new WindowWidg
   widget_->setProperty(kWindowProperty, QVariant::fromValue(static_cast<void*>(this)));
   widget_->setFixedSize(spec.width, spec.height);
   widget_->setWindowTitle(ToQString(spec.title));
-  if (!spec.icon.empty()) {
-    PictureView icon([] {});
-    icon.Load(Media(spec.icon));
-    widget_->setWindowIcon(QIcon(QPixmap::fromImage(icon.frame())));
-  }
+  if (!spec.icon.empty()) widget_->setWindowIcon(DecodedPicture::Decode(Media(spec.icon)).ToIcon());
   if (spec.shape == Shape::RoundedRect) widget_->setMask(RoundedRegion(spec.width, spec.height));
 
   // A template may list a unit before its parent: create each unit once its parent exists.

@@ -51,14 +51,14 @@ fixtures::Bytes Banner() {
 
 void DecodeJpeg1024x768(benchmark::State& state) {
   const fixtures::Bytes jpeg = BackgroundJpeg();
-  for (auto _ : state) benchmark::DoNotOptimize(rt::Picture::Decode(jpeg));
+  for (auto _ : state) benchmark::DoNotOptimize(rt::DecodedPicture::Decode(jpeg));
   state.counters["bytes"] = static_cast<double>(jpeg.size());
 }
 BENCHMARK(DecodeJpeg1024x768)->Unit(benchmark::kMillisecond);
 
 void DecodeBanner528x29x19(benchmark::State& state) {
   const fixtures::Bytes gif = Banner();
-  for (auto _ : state) benchmark::DoNotOptimize(rt::Picture::Decode(gif));
+  for (auto _ : state) benchmark::DoNotOptimize(rt::DecodedPicture::Decode(gif));
 }
 BENCHMARK(DecodeBanner528x29x19)->Unit(benchmark::kMicrosecond);
 
@@ -66,7 +66,7 @@ BENCHMARK(DecodeBanner528x29x19)->Unit(benchmark::kMicrosecond);
 // repaint, which draws the frame stretched into the banner's inner area.
 void BannerFrameStep(benchmark::State& state) {
   rt::Clock::Instance().UseManualTime();
-  const rt::Picture banner = rt::Picture::Decode(Banner());
+  const rt::DecodedPicture banner = rt::DecodedPicture::Decode(Banner());
   QImage box(417, 18, QImage::Format_RGB32);
   const bool draw = state.range(0) != 0;
   rt::AnimationPlayer* self = nullptr;
@@ -78,7 +78,7 @@ void BannerFrameStep(benchmark::State& state) {
   self = &player;
   player.SetPicture(banner);
   player.SetAnimated(true);
-  for (auto _ : state) rt::Clock::Instance().Advance(rt::Picture::kDefaultFrameDelay);
+  for (auto _ : state) rt::Clock::Instance().Advance(rt::DecodedPicture::kDefaultFrameDelay);
   benchmark::DoNotOptimize(box.constBits());
 }
 BENCHMARK(BannerFrameStep)->ArgName("draw")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

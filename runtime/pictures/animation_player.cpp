@@ -9,7 +9,7 @@ AnimationPlayer::AnimationPlayer(std::function<void()> on_frame_changed)
 
 AnimationPlayer::~AnimationPlayer() { Clock::Instance().Cancel(pending_); }
 
-void AnimationPlayer::SetPicture(Picture picture) {
+void AnimationPlayer::SetPicture(DecodedPicture picture) {
   picture_ = std::move(picture);
   Restart();
   if (on_frame_changed_) on_frame_changed_();

@@ -1,5 +1,5 @@
 #pragma once
-// Plays a Picture's frames on the runtime's clock (rt::Clock), for a unit that shows a picture.
+// Plays a DecodedPicture's frames on the runtime's clock (rt::Clock), for a unit that shows a picture.
 //
 //   rt::AnimationPlayer player([this] { update(); });   // asked to repaint on every new frame
 //   player.SetPicture(picture);        // shows frame 0; plays at once if animated is on
@@ -26,8 +26,8 @@ class AnimationPlayer {
 
   // Replaces the picture and shows its first frame; keeps the animated setting, so a player
   // that is animated plays the new picture from its first frame.
-  void SetPicture(Picture picture);
-  const Picture& GetPicture() const { return picture_; }
+  void SetPicture(DecodedPicture picture);
+  const DecodedPicture& GetPicture() const { return picture_; }
 
   void SetAnimated(bool animated);
   bool IsAnimated() const { return animated_; }
@@ -42,7 +42,7 @@ class AnimationPlayer {
   void ShowNextFrame();
 
   std::function<void()> on_frame_changed_;
-  Picture picture_;
+  DecodedPicture picture_;
   bool animated_ = false;
   int frame_ = 0;
   Millis next_due_ = 0;

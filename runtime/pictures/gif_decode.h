@@ -1,5 +1,5 @@
 #pragma once
-// GIF to composed frames through giflib; used by Picture.
+// GIF to composed frames through giflib; used by DecodedPicture.
 #include <cstdint>
 #include <optional>
 #include <span>

@@ -12,7 +12,7 @@
 
 namespace rt {
 
-struct Picture::Data {
+struct DecodedPicture::Data {
   Format format;
   QSize size;
   std::vector<QImage> frames;
@@ -25,14 +25,14 @@ bool StartsWith(std::span<const std::uint8_t> bytes, std::initializer_list<std::
   return bytes.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), bytes.begin());
 }
 
-std::optional<Picture::Format> FormatOf(std::span<const std::uint8_t> bytes) {
+std::optional<DecodedPicture::Format> FormatOf(std::span<const std::uint8_t> bytes) {
   if (StartsWith(bytes, {'G', 'I', 'F', '8', '7', 'a'}) ||
       StartsWith(bytes, {'G', 'I', 'F', '8', '9', 'a'})) {
-    return Picture::Format::Gif;
+    return DecodedPicture::Format::Gif;
   }
-  if (StartsWith(bytes, {0xFF, 0xD8, 0xFF})) return Picture::Format::Jpeg;
-  if (StartsWith(bytes, {'B', 'M'})) return Picture::Format::Bmp;
-  if (StartsWith(bytes, {0, 0, 1, 0})) return Picture::Format::Ico;
+  if (StartsWith(bytes, {0xFF, 0xD8, 0xFF})) return DecodedPicture::Format::Jpeg;
+  if (StartsWith(bytes, {'B', 'M'})) return DecodedPicture::Format::Bmp;
+  if (StartsWith(bytes, {0, 0, 1, 0})) return DecodedPicture::Format::Ico;
   return std::nullopt;
 }
 
@@ -91,15 +91,15 @@ QImage DecodeWithQt(std::span<const std::uint8_t> bytes, const char* format) {
                                                        : QImage::Format_RGB32);
 }
 
-QImage DecodeStill(Picture::Format format, std::span<const std::uint8_t> bytes) {
+QImage DecodeStill(DecodedPicture::Format format, std::span<const std::uint8_t> bytes) {
   switch (format) {
-    case Picture::Format::Jpeg:
+    case DecodedPicture::Format::Jpeg:
       return DecodeJpeg(bytes);
-    case Picture::Format::Bmp:
+    case DecodedPicture::Format::Bmp:
       return BmpPixelsComplete(bytes) ? DecodeWithQt(bytes, "BMP") : QImage();
-    case Picture::Format::Ico:
+    case DecodedPicture::Format::Ico:
       return DecodeWithQt(bytes, "ICO");
-    case Picture::Format::Gif:
+    case DecodedPicture::Format::Gif:
       break;
   }
   return {};
@@ -107,7 +107,7 @@ QImage DecodeStill(Picture::Format format, std::span<const std::uint8_t> bytes) 
 
 }  // namespace
 
-Picture Picture::Decode(std::span<const std::uint8_t> bytes) {
+DecodedPicture DecodedPicture::Decode(std::span<const std::uint8_t> bytes) {
   const std::optional<Format> format = FormatOf(bytes);
   if (!format) return {};
 
@@ -126,30 +126,30 @@ Picture Picture::Decode(std::span<const std::uint8_t> bytes) {
     data->frames.push_back(std::move(image));
     data->delays.push_back(0);
   }
-  return Picture(std::move(data));
+  return DecodedPicture(std::move(data));
 }
 
-std::optional<Picture::Format> Picture::GetFormat() const {
+std::optional<DecodedPicture::Format> DecodedPicture::GetFormat() const {
   if (!data_) return std::nullopt;
   return data_->format;
 }
 
-QSize Picture::Size() const { return data_ ? data_->size : QSize(0, 0); }
+QSize DecodedPicture::Size() const { return data_ ? data_->size : QSize(0, 0); }
 
-int Picture::FrameCount() const { return data_ ? static_cast<int>(data_->frames.size()) : 0; }
+int DecodedPicture::FrameCount() const { return data_ ? static_cast<int>(data_->frames.size()) : 0; }
 
-const QImage& Picture::Frame(int index) const {
+const QImage& DecodedPicture::Frame(int index) const {
   static const QImage kNone;
   if (index < 0 || index >= FrameCount()) return kNone;
   return data_->frames[static_cast<std::size_t>(index)];
 }
 
-int Picture::FrameDelay(int index) const {
+int DecodedPicture::FrameDelay(int index) const {
   if (index < 0 || index >= FrameCount()) return 0;
   return data_->delays[static_cast<std::size_t>(index)];
 }
 
-QIcon Picture::ToIcon() const {
+QIcon DecodedPicture::ToIcon() const {
   if (IsNull()) return {};
   return QIcon(QPixmap::fromImage(Frame(0)));
 }

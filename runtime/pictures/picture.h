@@ -2,7 +2,7 @@
 // Pictures held in memory: GIF (87a, 89a, animated), JPEG, BMP and ICO, decoded once into
 // ready-to-draw frames.
 //
-//   rt::Picture picture = rt::Picture::Decode(bytes);   // bytes of a whole image file
+//   rt::DecodedPicture picture = rt::DecodedPicture::Decode(bytes);   // bytes of a whole image file
 //   if (picture.IsNull()) { /* no picture: unknown format or damaged data */ }
 //   picture.Size();            // logical size (a GIF's screen size)
 //   picture.FrameCount();      // 1 for everything but an animated GIF
@@ -19,7 +19,7 @@
 // header gives an alpha mask (version 4 or 5 header with bit fields, as image tools write it);
 // the fourth byte of a plain 32-bit BMP without masks is padding, as on Windows.
 //
-// A Picture is a cheap value: copies share the decoded frames.
+// A DecodedPicture is a cheap value: copies share the decoded frames.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -32,7 +32,7 @@
 
 namespace rt {
 
-class Picture {
+class DecodedPicture {
  public:
   enum class Format { Gif, Jpeg, Bmp, Ico };
 
@@ -41,11 +41,11 @@ class Picture {
   static constexpr int kDefaultFrameDelay = 50;
 
   // The null picture: no frames, size 0 × 0.
-  Picture() = default;
+  DecodedPicture() = default;
 
   // Recognises the format by its signature and decodes the whole file. Anything that is not one
   // of the four formats, or is damaged or truncated, gives the null picture.
-  static Picture Decode(std::span<const std::uint8_t> bytes);
+  static DecodedPicture Decode(std::span<const std::uint8_t> bytes);
 
   bool IsNull() const { return data_ == nullptr; }
   std::optional<Format> GetFormat() const;  // nothing for the null picture
@@ -63,7 +63,7 @@ class Picture {
 
  private:
   struct Data;
-  explicit Picture(std::shared_ptr<const Data> data) : data_(std::move(data)) {}
+  explicit DecodedPicture(std::shared_ptr<const Data> data) : data_(std::move(data)) {}
   std::shared_ptr<const Data> data_;
 };
 

@@ -44,7 +44,7 @@ Value PictureBox::Get(Property property) {
   switch (property) {
     case BackColour: return ToColorRef(widget_->back_);
     case Animated: return widget_->animated_;
-    case Picture: return Bytes{};
+    case Picture: return widget_->picture_.bytes();
     default: return Unit::Get(property);
   }
 }
@@ -57,7 +57,6 @@ void PictureBox::Set(Property property, const Value& value) {
       return;
     case Picture:
       widget_->picture_.Load(AsBytes(value));
-      widget_->picture_.SetAnimated(widget_->animated_);
       return;
     case Animated:
       widget_->animated_ = AsFlag(value);

@@ -2,56 +2,53 @@
 
 #include <QPainter>
 
+#include "runtime/pictures/animation_player.h"
+#include "runtime/pictures/picture.h"
+#include "runtime/pictures/picture_drawing.h"
+
 namespace rt {
+namespace {
+
+PictureFit FitOf(PictureMode mode) {
+  switch (mode) {
+    case PictureMode::Stretch: return PictureFit::Stretch;
+    case PictureMode::CentreFit: return PictureFit::CentreShrink;
+    case PictureMode::TopLeft: return PictureFit::TopLeft;
+  }
+  return PictureFit::Stretch;
+}
+
+}  // namespace
 
 struct PictureView::State {
-  std::function<void()> repaint;
-  QImage image;
+  explicit State(std::function<void()> repaint) : player(std::move(repaint)) {}
+  AnimationPlayer player;
+  Bytes bytes;
 };
 
-PictureView::PictureView(std::function<void()> repaint) : state_(std::make_unique<State>()) {
-  state_->repaint = std::move(repaint);
-}
+PictureView::PictureView(std::function<void()> repaint) : state_(std::make_unique<State>(std::move(repaint))) {}
 
 PictureView::~PictureView() = default;
 
 void PictureView::Load(Bytes bytes) {
-  state_->image = QImage::fromData(bytes.data(), static_cast<int>(bytes.size()));
-  state_->repaint();
+  state_->bytes = bytes;
+  state_->player.SetPicture(DecodedPicture::Decode(bytes));
 }
 
-void PictureView::SetAnimated(bool) { state_->repaint(); }
+void PictureView::SetAnimated(bool animated) { state_->player.SetAnimated(animated); }
 
-bool PictureView::empty() const { return state_->image.isNull(); }
+bool PictureView::empty() const { return state_->player.GetPicture().IsNull(); }
 
-QSize PictureView::size() const { return state_->image.size(); }
+QSize PictureView::size() const { return state_->player.GetPicture().Size(); }
 
-QImage PictureView::frame() const { return state_->image; }
+QImage PictureView::frame() const { return state_->player.CurrentFrame(); }
 
-void PictureView::Stop() {}
+Bytes PictureView::bytes() const { return state_->bytes; }
+
+void PictureView::Stop() { state_->player.SetAnimated(false); }
 
 void PictureView::Draw(QPainter& painter, const QRect& area, PictureMode mode) const {
-  const QImage image = frame();
-  if (image.isNull()) return;
-  painter.save();
-  painter.setClipRect(area);
-  switch (mode) {
-    case PictureMode::Stretch:
-      painter.setRenderHint(QPainter::SmoothPixmapTransform);
-      painter.drawImage(area, image);
-      break;
-    case PictureMode::CentreFit: {
-      QSize shown = image.size();
-      if (shown.width() > area.width() || shown.height() > area.height()) shown.scale(area.size(), Qt::KeepAspectRatio);
-      const QRect target(area.left() + (area.width() - shown.width()) / 2, area.top() + (area.height() - shown.height()) / 2,
-                         shown.width(), shown.height());
-      painter.setRenderHint(QPainter::SmoothPixmapTransform);
-      painter.drawImage(target, image);
-      break;
-    }
-    case PictureMode::TopLeft: painter.drawImage(area.topLeft(), image); break;
-  }
-  painter.restore();
+  DrawPicture(painter, state_->player.CurrentFrame(), area, FitOf(mode));
 }
 
 }  // namespace rt

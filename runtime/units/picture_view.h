@@ -24,6 +24,9 @@ class PictureView {
   bool empty() const;
   QSize size() const;
   QImage frame() const;
+  // The bytes last loaded; they belong to the built-in content or to the caller.
+  Bytes bytes() const;
+  // Stops the animation for good, as its unit goes.
   void Stop();
 
   void Draw(QPainter& painter, const QRect& area, PictureMode mode) const;

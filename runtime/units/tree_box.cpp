@@ -5,7 +5,7 @@
 #include <QTreeWidget>
 
 #include "runtime/event_loop.h"
-#include "runtime/units/picture_view.h"
+#include "runtime/pictures/picture.h"
 
 namespace rt {
 namespace {
@@ -16,11 +16,9 @@ constexpr int kIconHeight = 15;
 std::vector<QIcon> IconsOf(const Text& strip_name) {
   std::vector<QIcon> icons;
   if (strip_name.empty()) return icons;
-  PictureView strip([] {});
-  strip.Load(Media(strip_name));
-  const QImage image = strip.frame();
-  for (int x = 0; x + kIconWidth <= image.width(); x += kIconWidth) {
-    icons.emplace_back(QPixmap::fromImage(image.copy(x, 0, kIconWidth, kIconHeight)));
+  const DecodedPicture strip = DecodedPicture::Decode(Media(strip_name));
+  for (const QImage& tile : SliceStrip(strip.Frame(0), QSize(kIconWidth, kIconHeight))) {
+    icons.emplace_back(QPixmap::fromImage(tile));
   }
   return icons;
 }

@@ -12,13 +12,13 @@ namespace {
 using fixtures::SolidFrame;
 using rt::AnimationPlayer;
 using rt::Clock;
-using rt::Picture;
+using rt::DecodedPicture;
 
 const std::vector<QRgb> kPalette = {0xFFFFFFFF, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
 
 // Three frames: 200 ms, no delay of its own (50 ms), 100 ms.
-Picture ThreeFrames() {
-  return Picture::Decode(fixtures::MakeGif(
+DecodedPicture ThreeFrames() {
+  return DecodedPicture::Decode(fixtures::MakeGif(
       {2, 2}, kPalette,
       {SolidFrame({0, 0, 2, 2}, 1, 20), SolidFrame({0, 0, 2, 2}, 2, 0),
        SolidFrame({0, 0, 2, 2}, 3, 10)}));
@@ -89,7 +89,7 @@ TEST_F(AnimationPlayerTest, ANewPictureStartsAtItsFirstFrameAndPlaysIfAnimated) 
   Clock::Instance().Advance(200);
   EXPECT_EQ(player_->CurrentFrameIndex(), 1);
 
-  const Picture still = Picture::Decode(
+  const DecodedPicture still = DecodedPicture::Decode(
       fixtures::MakeGif({2, 2}, kPalette, {SolidFrame({0, 0, 2, 2}, 1, 10)}));
   player_->SetPicture(still);
   repaints_ = 0;
@@ -97,7 +97,7 @@ TEST_F(AnimationPlayerTest, ANewPictureStartsAtItsFirstFrameAndPlaysIfAnimated) 
   EXPECT_EQ(repaints_, 0);
   EXPECT_EQ(player_->CurrentFrameIndex(), 0);
 
-  player_->SetPicture(Picture());
+  player_->SetPicture(DecodedPicture());
   EXPECT_TRUE(player_->CurrentFrame().isNull());
   Clock::Instance().Advance(10'000);
   EXPECT_EQ(repaints_, 1);  // the change of picture itself

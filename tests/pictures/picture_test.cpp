@@ -12,7 +12,7 @@ namespace {
 using fixtures::Bytes;
 using fixtures::GifFrame;
 using fixtures::SolidFrame;
-using rt::Picture;
+using rt::DecodedPicture;
 
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kRed = 0xFFFF0000;
@@ -31,9 +31,9 @@ TEST(GifPicture, FramesCarryTheirDelaysAndFramesWithoutOneStandFiftyMs) {
       {2, 2}, kPalette,
       {SolidFrame({0, 0, 2, 2}, 1, 20), SolidFrame({0, 0, 2, 2}, 2, 0),
        SolidFrame({0, 0, 2, 2}, 3), SolidFrame({0, 0, 2, 2}, 1, 7)});
-  const Picture picture = Picture::Decode(gif);
+  const DecodedPicture picture = DecodedPicture::Decode(gif);
   ASSERT_FALSE(picture.IsNull());
-  EXPECT_EQ(picture.GetFormat(), Picture::Format::Gif);
+  EXPECT_EQ(picture.GetFormat(), DecodedPicture::Format::Gif);
   EXPECT_EQ(picture.Size(), QSize(2, 2));
   ASSERT_EQ(picture.FrameCount(), 4);
   EXPECT_TRUE(picture.IsAnimated());
@@ -53,8 +53,8 @@ TEST(GifPicture, FramesAreComposedOnAWhiteCanvasAtTheirPositions) {
   frame.indexes = {0, 1, 2, 3};
   frame.delay_centiseconds = 10;
   frame.transparent_index = 0;
-  const Picture picture =
-      Picture::Decode(fixtures::MakeGif({4, 2}, {kBlue, kRed, kGreen, kBlue}, {frame}));
+  const DecodedPicture picture =
+      DecodedPicture::Decode(fixtures::MakeGif({4, 2}, {kBlue, kRed, kGreen, kBlue}, {frame}));
   ASSERT_EQ(picture.FrameCount(), 1);
   EXPECT_FALSE(picture.IsAnimated());
   EXPECT_EQ(Row(picture.Frame(0), 0), (std::vector<QRgb>{kWhite, kWhite, kRed, kWhite}));
@@ -79,7 +79,7 @@ TEST_P(GifDisposal, PreparesTheCanvasForTheNextFrame) {
   third.indexes = {0, 3};
   third.delay_centiseconds = 10;
   third.transparent_index = 0;
-  const Picture picture = Picture::Decode(fixtures::MakeGif(
+  const DecodedPicture picture = DecodedPicture::Decode(fixtures::MakeGif(
       {3, 1}, kPalette,
       {SolidFrame({0, 0, 3, 1}, 2, 10, 1), SolidFrame({0, 0, 2, 1}, 1, 10, GetParam().disposal),
        third}));
@@ -103,7 +103,7 @@ TEST(GifPicture, InterlacedRowsLandInTheirPlaceAndGif87aDecodes) {
   frame.rect = {0, 0, 1, 9};
   frame.indexes = {0, 1, 2, 3, 0, 1, 2, 3, 0};
   frame.interlaced = true;
-  const Picture picture = Picture::Decode(fixtures::MakeGif({1, 9}, kPalette, {frame}, false));
+  const DecodedPicture picture = DecodedPicture::Decode(fixtures::MakeGif({1, 9}, kPalette, {frame}, false));
   ASSERT_FALSE(picture.IsNull());
   for (int y = 0; y < 9; ++y) {
     EXPECT_EQ(picture.Frame(0).pixel(0, y), kPalette[frame.indexes[static_cast<std::size_t>(y)]])
@@ -116,7 +116,7 @@ TEST(GifPicture, AFrameReachingPastTheScreenIsCutAtItsEdge) {
   Bytes gif = fixtures::MakeGif({5, 2}, kPalette, {SolidFrame({2, 0, 3, 2}, 1, 10)});
   gif[6] = 3;
   gif[8] = 1;
-  const Picture picture = Picture::Decode(gif);
+  const DecodedPicture picture = DecodedPicture::Decode(gif);
   ASSERT_EQ(picture.Size(), QSize(3, 1));
   EXPECT_EQ(Row(picture.Frame(0)), (std::vector<QRgb>{kWhite, kWhite, kRed}));
 }
@@ -149,10 +149,10 @@ class JpegPicture : public testing::TestWithParam<JpegCase> {};
 
 TEST_P(JpegPicture, DecodesToRgbPixels) {
   const QImage source = Quadrants();
-  const Picture picture =
-      Picture::Decode(fixtures::MakeJpeg(source, GetParam().kind, GetParam().progressive));
+  const DecodedPicture picture =
+      DecodedPicture::Decode(fixtures::MakeJpeg(source, GetParam().kind, GetParam().progressive));
   ASSERT_FALSE(picture.IsNull());
-  EXPECT_EQ(picture.GetFormat(), Picture::Format::Jpeg);
+  EXPECT_EQ(picture.GetFormat(), DecodedPicture::Format::Jpeg);
   EXPECT_EQ(picture.Size(), QSize(32, 32));
   EXPECT_EQ(picture.FrameCount(), 1);
   const QImage& frame = picture.Frame(0);
@@ -184,9 +184,9 @@ TEST(BmpPicture, ThirtyTwoBitsKeepTheirAlpha) {
   source.setPixel(0, 1, qRgba(10, 20, 30, 255));
   source.setPixel(1, 1, qRgba(40, 50, 60, 255));
   source.setPixel(2, 1, qRgba(70, 80, 90, 200));
-  const Picture picture = Picture::Decode(fixtures::MakeBmp32(source));
+  const DecodedPicture picture = DecodedPicture::Decode(fixtures::MakeBmp32(source));
   ASSERT_FALSE(picture.IsNull());
-  EXPECT_EQ(picture.GetFormat(), Picture::Format::Bmp);
+  EXPECT_EQ(picture.GetFormat(), DecodedPicture::Format::Bmp);
   ASSERT_EQ(picture.Size(), QSize(3, 2));
   for (int y = 0; y < 2; ++y) {
     for (int x = 0; x < 3; ++x) EXPECT_EQ(picture.Frame(0).pixel(x, y), source.pixel(x, y));
@@ -214,9 +214,9 @@ TEST_P(IcoPicture, PaletteColoursAndMaskedPixels) {
   const std::vector<std::uint8_t> indexes = {t, static_cast<std::uint8_t>(t - 1), 1, t,
                                              1, 1, t, 1};
   const std::vector<bool> mask = {false, false, false, false, false, false, false, true};
-  const Picture picture = Picture::Decode(fixtures::MakeIco(4, 2, bits, palette, indexes, mask));
+  const DecodedPicture picture = DecodedPicture::Decode(fixtures::MakeIco(4, 2, bits, palette, indexes, mask));
   ASSERT_FALSE(picture.IsNull());
-  EXPECT_EQ(picture.GetFormat(), Picture::Format::Ico);
+  EXPECT_EQ(picture.GetFormat(), DecodedPicture::Format::Ico);
   ASSERT_EQ(picture.Size(), QSize(4, 2));
   EXPECT_EQ(Row(picture.Frame(0), 0), (std::vector<QRgb>{kRed, kGreen, kBlue, kRed}));
   EXPECT_EQ(picture.Frame(0).pixel(1, 1), kBlue);
@@ -243,30 +243,30 @@ TEST(DamagedPicture, IsNoPicture) {
   std::mt19937 random(7);
   for (const auto& [name, bytes] : valid) {
     SCOPED_TRACE(name);
-    ASSERT_FALSE(Picture::Decode(bytes).IsNull());
+    ASSERT_FALSE(DecodedPicture::Decode(bytes).IsNull());
     for (std::size_t length : {std::size_t{0}, std::size_t{4}, std::size_t{6}, std::size_t{13},
                                bytes.size() / 2, bytes.size() - 8}) {
       const Bytes truncated(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length));
-      EXPECT_TRUE(Picture::Decode(truncated).IsNull()) << "first " << length << " bytes";
+      EXPECT_TRUE(DecodedPicture::Decode(truncated).IsNull()) << "first " << length << " bytes";
     }
     // The right signature, then noise.
     Bytes garbage(bytes.begin(), bytes.begin() + 6);
     for (int i = 0; i < 400; ++i) garbage.push_back(static_cast<std::uint8_t>(random()));
-    EXPECT_TRUE(Picture::Decode(garbage).IsNull());
+    EXPECT_TRUE(DecodedPicture::Decode(garbage).IsNull());
   }
   const std::string text = "no picture at all";
-  EXPECT_TRUE(Picture::Decode(Bytes(text.begin(), text.end())).IsNull());
-  EXPECT_TRUE(Picture::Decode({}).IsNull());
+  EXPECT_TRUE(DecodedPicture::Decode(Bytes(text.begin(), text.end())).IsNull());
+  EXPECT_TRUE(DecodedPicture::Decode({}).IsNull());
 }
 
 TEST(DamagedPicture, AGifScreenTooLargeToHoldIsRefused) {
   Bytes gif = fixtures::MakeGif({8, 8}, kPalette, {SolidFrame({0, 0, 8, 8}, 1, 10)});
   gif[6] = gif[7] = gif[8] = gif[9] = 0xFF;  // 65535 × 65535
-  EXPECT_TRUE(Picture::Decode(gif).IsNull());
+  EXPECT_TRUE(DecodedPicture::Decode(gif).IsNull());
 }
 
 TEST(NullPicture, HasNothing) {
-  const Picture picture;
+  const DecodedPicture picture;
   EXPECT_TRUE(picture.IsNull());
   EXPECT_EQ(picture.GetFormat(), std::nullopt);
   EXPECT_EQ(picture.Size(), QSize(0, 0));

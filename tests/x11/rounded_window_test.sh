@@ -14,7 +14,7 @@ sleep 0.3
 /usr/bin/import -window root "$shots/rounded_window.png"
 
 left=$(( (1024 - 262) / 2 )); top=$(( (768 - 194) / 2 ))
-expect_eq "window centred" "$(xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x","y}')" "$left,$top"
+expect_eq "window centred" "$(window_place "$window")" "$left,$top"
 expect_eq "background" "$(pixel "$shots/rounded_window.png" $((left + 130)) $((top + 150)))" "0,136,255"
 expect_eq "corner cut away" "$(pixel "$shots/rounded_window.png" "$left" "$top")" "0,0,0"
 expect_eq "label" "$(pixel "$shots/rounded_window.png" $((left + 130)) $((top + 22)))" "255,255,255"

@@ -36,3 +36,24 @@ wait_for_exit() {
 expect_eq() {
   if [ "$2" != "$3" ]; then echo "FAIL: $1: expected $3, got $2"; failures=$((failures + 1)); else echo "ok: $1"; fi
 }
+
+# How many pixels of a region of a screenshot are close to a colour: region as X Y W H, colour as
+# R G B, closeness as the largest difference in any channel.
+count_near() {
+  local shot=$1 x=$2 y=$3 w=$4 h=$5 r=$6 g=$7 b=$8 tolerance=$9
+  /usr/bin/convert "$shot" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 txt:- |
+    awk -v r="$r" -v g="$g" -v b="$b" -v t="$tolerance" -F'[(),]' 'NR > 1 {
+      dr = $2 - r; dg = $3 - g; db = $4 - b
+      if (dr < 0) dr = -dr; if (dg < 0) dg = -dg; if (db < 0) db = -db
+      if (dr <= t && dg <= t && db <= t) n++
+    } END { print n + 0 }'
+}
+
+# The upper left corner of a window on the screen, as "X,Y".
+window_place() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x","y}'
+}
+
+expect_at_least() {
+  if [ "$2" -lt "$3" ]; then echo "FAIL: $1: expected at least $3, got $2"; failures=$((failures + 1)); else echo "ok: $1 ($2)"; fi
+}

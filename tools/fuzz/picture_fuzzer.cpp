@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const rt::Picture picture = rt::Picture::Decode({data, size});
+  const rt::DecodedPicture picture = rt::DecodedPicture::Decode({data, size});
   volatile unsigned sink = 0;
   for (int i = 0; i < picture.FrameCount(); ++i) {
     const QImage& frame = picture.Frame(i);
