@@ -28,7 +28,10 @@ void RunLoopUntil(const std::function<bool()>& done) {
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
       continue;
     }
-    // Manual time: deliver what is pending, then let the test take its next step.
+    // Manual time: deliver what is pending, also what that posts, then let the test take its
+    // next step.
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     if (state.ending || done()) break;
     if (!state.idle_step || !state.idle_step()) EndProgram(-1);

@@ -1,5 +1,6 @@
 #include "runtime/message_box.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <vector>
@@ -35,12 +36,17 @@ void ShowMessageBox(std::string_view text, int flags, std::string_view caption) 
   box->setWindowTitle(ToDisplayString(caption).replace(QLatin1Char('\n'), QLatin1Char(' ')));
   box->setWindowModality(Qt::ApplicationModal);
   bool closed = false;
-  QObject::connect(box, &QMessageBox::finished, [&closed] { closed = true; });
+  QObject::connect(box, &QMessageBox::finished, box, [&closed] { closed = true; });
+  // The box takes the focus away; it goes back where it was once the box has closed.
+  const QPointer<QWidget> active = QApplication::activeWindow();
+  const QPointer<QWidget> focus = QApplication::focusWidget();
   OpenBoxes().push_back(OpenBox{Text(text), Text(caption), flags, box});
   box->show();
   RunLoopUntil([&] { return closed || !box; });
   OpenBoxes().pop_back();
   if (box) box->deleteLater();
+  if (active) active->activateWindow();
+  if (focus) focus->setFocus(Qt::OtherFocusReason);
 }
 
 std::optional<OpenBox> CurrentMessageBox() {

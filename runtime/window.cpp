@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -39,6 +40,18 @@ class WindowWidget : public QWidget {
   }
 
  protected:
+  // A unit may be given the focus while it is not on screen (its page is not shown). When the
+  // window is activated the toolkit passes such a unit by; give it the focus right after.
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::WindowActivate) {
+      const QPointer<QWidget> wanted = focusWidget();
+      if (wanted && !wanted->isVisible()) {
+        QMetaObject::invokeMethod(this, [wanted] { if (wanted) wanted->setFocus(Qt::ActiveWindowFocusReason); },
+                                  Qt::QueuedConnection);
+      }
+    }
+    return QWidget::event(event);
+  }
   void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), background_); }
   void closeEvent(QCloseEvent* event) override {
     event->ignore();

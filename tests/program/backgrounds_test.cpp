@@ -12,10 +12,11 @@ constexpr std::int64_t kPinyinGreen = 0x80A080;     // #80A080
 
 std::int64_t ColourOf(const UnitRef& panel) { return GetNumber(panel, rt::BackColour); }
 
-// A panel as it is drawn, with its children.
+// The top right corner of a panel as it is drawn, where none of its units lies: what shows
+// there is the panel's background. (The rest holds the answer boxes, whose caret blinks.)
 QImage Rendered(const UnitRef& panel) {
   QWidget* widget = rt::testing::WidgetOf(panel);
-  return widget ? widget->grab().toImage() : QImage();
+  return widget ? widget->grab(QRect(310, 3, 84, 10)).toImage() : QImage();
 }
 
 struct Looks {
