@@ -43,7 +43,7 @@ count_near() {
   local shot=$1 x=$2 y=$3 w=$4 h=$5 r=$6 g=$7 b=$8 tolerance=$9
   /usr/bin/convert "$shot" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 txt:- |
     awk -v r="$r" -v g="$g" -v b="$b" -v t="$tolerance" -F'[(),]' 'NR > 1 {
-      dr = $2 - r; dg = $3 - g; db = $4 - b
+      dr = $3 - r; dg = $4 - g; db = $5 - b
       if (dr < 0) dr = -dr; if (dg < 0) dg = -dg; if (db < 0) db = -db
       if (dr <= t && dg <= t && db <= t) n++
     } END { print n + 0 }'
