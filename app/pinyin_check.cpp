@@ -66,9 +66,9 @@ void UpdateScore() {
 void ShowProgressAndAccuracy() {
   Set(kProgressBar, Maximum, progressTotal);
   Set(kProgressBar, Position, rightCount);
-  // In doubles and in this order: 29 of 100 shows as 28%.
-  const double quotient = static_cast<double>(rightCount) / static_cast<double>(progressTotal);
-  const double percent = quotient * 100.0;
+  // Multiplied before dividing, so whole percentages come out whole: 29 of 100 is 29%, where
+  // dividing first gives 28.999... and a floor of 28.
+  const double percent = static_cast<double>(rightCount) * 100.0 / static_cast<double>(progressTotal);
   Set(kAccuracy, Caption, Join({ToText(std::int64_t{FloorToInteger(percent)}), "%"}));
 }
 

@@ -239,8 +239,9 @@ TEST_F(ProgramTest, ProgressTotalIsSetTo100ByARightAnswerAndRaisedByEachWrongTry
   EXPECT_EQ(Run(), kScriptEnded);
 }
 
-TEST_F(ProgramTest, AccuracyIsTheFloorOfTheQuotientInDoubles) {
-  const std::vector<std::pair<int, const char*>> cases{{28, "28%"}, {56, "56%"}, {57, "57%"}, {0, "1%"}, {98, "99%"}};
+TEST_F(ProgramTest, AccuracyIsTheWholePercentOfRightAnswers) {
+  // 29, 57 and 58 of 100 are where dividing before multiplying would show one percent less.
+  const std::vector<std::pair<int, const char*>> cases{{28, "29%"}, {56, "57%"}, {57, "58%"}, {0, "1%"}, {98, "99%"}};
   FromMainWindow().Then([] { OpenPinyinTest(); });
   for (const auto& [before, shown] : cases) {
     driver.Then([before = before] {

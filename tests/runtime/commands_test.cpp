@@ -38,13 +38,10 @@ TEST(FloorToInteger, FloorsAndClamps) {
   EXPECT_EQ(rt::FloorToInteger(std::numeric_limits<double>::quiet_NaN()), 0);
 }
 
-TEST(Accuracy, DoublesInTheProgramsOrderGiveTheKnownFloors) {
-  // rightCount / progressTotal * 100, floored: three counts of 100 land one below.
-  const auto percent = [](int right) { return rt::FloorToInteger(static_cast<double>(right) / 100.0 * 100.0); };
-  EXPECT_EQ(percent(29), 28);
-  EXPECT_EQ(percent(57), 56);
-  EXPECT_EQ(percent(58), 57);
-  EXPECT_EQ(percent(100), 100);
+TEST(FloorToInteger, FloorsAQuotientJustBelowAWholeNumberDown) {
+  // The floor is exact: a quotient that lands just below a whole number is not rounded up.
+  EXPECT_EQ(rt::FloorToInteger(29.0 / 100.0 * 100.0), 28);
+  EXPECT_EQ(rt::FloorToInteger(29.0 * 100.0 / 100.0), 29);
 }
 
 TEST(RandomBetween, StaysInTheClosedRangeAndReachesBothEnds) {
