@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QString>
+#include <QStringList>
 
 #include "runtime/units/unit.h"
 
@@ -74,10 +75,21 @@ void DrawText(QPainter& painter, const QRect& rect, const QString& text, const T
     case Align::Centre: flags |= Qt::AlignHCenter; break;
     case Align::Right: flags |= Qt::AlignRight; break;
   }
-  if (look.lines_centred) flags = (flags & ~Qt::AlignHorizontal_Mask) | Qt::AlignHCenter;
+  if (look.lines_centred) {
+    // One centred line per line break, a line to each font height (the font's own line
+    // spacing may be taller), so that a label made for N lines shows all N.
+    const int line_height = painter.font().pixelSize() > 0 ? painter.font().pixelSize() : painter.fontMetrics().height();
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    painter.setPen(look.colour);
+    for (int i = 0; i < lines.size(); ++i) {
+      painter.drawText(QRect(rect.left(), rect.top() + i * line_height, rect.width(), line_height),
+                       Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextDontClip, lines[i]);
+    }
+    return;
+  }
   if (look.word_wrap) flags |= Qt::TextWordWrap;
   QString shown = text;
-  if (!look.word_wrap && !look.lines_centred) shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  if (!look.word_wrap) shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
   switch (look.effect) {
     case TextEffect::None: break;
     case TextEffect::Raised:
