@@ -161,6 +161,7 @@ Value GetUnitProperty(const UnitRef& ref, Property property) {
 }
 
 void SetUnitProperty(const UnitRef& ref, Property property, const Value& value) {
+  if (IsEnding()) return;
   Window* window;
   Unit* unit;
   if (!Resolve(ref, window, unit)) return;
@@ -220,12 +221,14 @@ void LoadWindow(const WindowTemplate& spec, bool modal) {
 }
 
 void DestroyUnit(const WindowTemplate& spec) {
+  if (IsEnding()) return;
   Window* window = Live(&spec);
   if (!window) return;
   window->Destroy();
 }
 
 void FocusUnit(const UnitRef& ref) {
+  if (IsEnding()) return;
   Window* window;
   Unit* unit;
   if (!Resolve(ref, window, unit)) return;
@@ -234,6 +237,7 @@ void FocusUnit(const UnitRef& ref) {
 }
 
 void OpenHyperlink(const UnitRef& ref) {
+  if (IsEnding()) return;
   Window* window;
   Unit* unit;
   if (!Resolve(ref, window, unit)) return;

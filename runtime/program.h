@@ -58,7 +58,8 @@ Bytes Media(std::string_view name);
 void LoadStartWindow(const WindowTemplate& window);
 // Delivers events until the last window of the program has gone, or the program ends.
 void RunMessageLoop();
-// Ends the program with `code`: every loop unwinds and no handler runs after it.
+// Ends the program with `code`: every loop unwinds, no handler runs after it, and the property
+// writes and window commands of a handler that is still waiting do nothing.
 void EndProgram(int code);
 
 // Command 200. Creates the window from its template, raises Created before showing it, shows it

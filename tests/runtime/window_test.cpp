@@ -40,6 +40,8 @@ void OnOpenModal() {
   Record("open");
   LoadWindow(Modal, true);
   Record("returned");
+  Set({&Lower, "红"}, Caption, "after");
+  Record("caption " + GetText({&Lower, "红"}, Caption));
 }
 void OnCloseModal() { DestroyUnit(Modal); }
 void OnAsk() {
@@ -195,7 +197,7 @@ TEST_F(WindowLayer, ModalWindowDisablesItsOpenerUntilItIsDestroyed) {
       .Then([] {
         EXPECT_FALSE(rt::testing::IsLoaded(Modal));
         EXPECT_TRUE(rt::testing::WidgetOf({&Lower})->isEnabled());
-        EXPECT_EQ(events, (std::vector<std::string>{"open", "returned"}));
+        EXPECT_EQ(events, (std::vector<std::string>{"open", "returned", "caption after"}));
       });
   Run(driver);
 }
@@ -214,7 +216,8 @@ TEST_F(WindowLayer, EndProgramInsideANestedLoopEndsAtOnce) {
       })
       .Then([] { ADD_FAILURE() << "a step ran after the end"; });
   EXPECT_EQ(Run(driver), 7);
-  EXPECT_EQ(events, std::vector<std::string>{"returned"});  // only the waiting handler's own last step
+  // Only the waiting handler's own last steps ran, and its property write did nothing.
+  EXPECT_EQ(events, (std::vector<std::string>{"returned", "caption "}));
 }
 
 TEST_F(WindowLayer, MessageBoxWaitsWhileTimersTickAndIsAnsweredByTheTest) {
@@ -327,7 +330,7 @@ TEST_F(WindowLayer, ColourPickerRaisesOneEventPerChoiceAndEscClosesOnlyItsPopup)
       .Then([] { EXPECT_FALSE(rt::testing::IsLoaded(Modal)); });
   Run(driver);
   // 0x808080 in the COLORREF layout is the same number.
-  EXPECT_EQ(events, (std::vector<std::string>{"open", "colour 8421504", "colour 8421504", "returned"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"open", "colour 8421504", "colour 8421504", "returned", "caption after"}));
 }
 
 TEST_F(WindowLayer, AUnitOfAWindowThatIsNotLoadedIsAFatalError) {
