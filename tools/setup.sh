@@ -14,6 +14,8 @@ packages=(
   timgm6mb-soundfont xdg-utils
   # tests and tools: a real X server, input, screenshots, sound measuring, the Unihan data, generators
   xvfb xauth xdotool openbox imagemagick x11-utils sox fluidsynth unicode-data clang python3
+  # benchmarks: peak memory
+  time
   # media generators: MIDI files for the songs
   python3-mido
   # tools: the picture generators (antialiased drawing, image arrays, JPEG encoding)
