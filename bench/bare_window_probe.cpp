@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
   first->setFixedSize(262, 194);
   new FirstPaintWatch(first, [start] {
     first_painted = WallNanos();
-    QTimer::singleShot(2000, [start] {
+    QTimer::singleShot(2000, Qt::PreciseTimer, [start] {
       QWidget* second = MainSizedWindow();
       new FirstPaintWatch(second, [start] {
         std::printf("splash_ms %.2f\nmain_ms %.2f\n", (first_painted - start) / 1e6, (WallNanos() - start) / 1e6);
