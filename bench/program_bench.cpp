@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -89,6 +90,27 @@ void PinyinSpace(benchmark::State& state) {
 }
 BENCHMARK(PinyinSpace)->ArgName("right")->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// The third wrong try: from the SPACE to its message box first waiting for the child, that is
+// the box shown and painted. The box is answered after the measurement.
+void PinyinThirdWrongTry(benchmark::State& state) {
+  InProgram(OpenPinyinTest, [&] {
+    for (auto _ : state) {
+      app::wrongTries = 2;
+      rt::Set(app::kPinyinAnswerBox, rt::Content, "x");
+      Clock::time_point start;
+      // Runs inside the message box's own loop, once it has nothing left to deliver.
+      rt::testing::ProgramDriver().Then([&] {
+        state.SetIterationTime(SecondsSince(start));
+        if (!rt::testing::OpenMessageBox()) state.SkipWithError("no message box opened");
+        rt::testing::AnswerMessageBox();
+      });
+      start = Clock::now();
+      PressKey(Qt::Key_Space, Qt::NoModifier, " ");
+    }
+  });
+}
+BENCHMARK(PinyinThirdWrongTry)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 void BareLineEditSpace(benchmark::State& state) {
   QWidget window;
   window.resize(541, 417);
@@ -106,6 +128,20 @@ void BareLineEditSpace(benchmark::State& state) {
   }
 }
 BENCHMARK(BareLineEditSpace)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A bare message box with a text of the same length, from show() to painted. QStringLiteral's
+// UTF-16 literals stay UTF-16 in this file, whose narrow literals are GBK.
+void BareMessageBox(benchmark::State& state) {
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("   要记住哦……"),
+                    QStringLiteral("“字”的正确拼音是：\r\nzi\r\n"), QMessageBox::Ok);
+    box.show();
+    QApplication::processEvents();
+    state.SetIterationTime(SecondsSince(start));
+  }
+}
+BENCHMARK(BareMessageBox)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // One click on the check button with a right or a wrong sum in the answer box.
 void ArithmeticCheck(benchmark::State& state) {

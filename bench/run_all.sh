@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every benchmark of learnbox and prints one table: each figure beside the same figure for a
 # bare Qt 6 window (or the library alone) measured in the same run, and their ratio.
-# Run by hand from the source tree: bash bench/run_all.sh [build-dir]. Takes about three minutes.
+# Run by hand from the source tree: bash bench/run_all.sh [build-dir]. Takes under two minutes.
 #
 # Start-up, memory and idle CPU come from the real program on a virtual X server (xcb platform),
 # with SDL's dummy audio driver so that the mixer and the synthesiser run without a sound card.
@@ -124,6 +124,7 @@ for page in range(3):
 rows += [
     ("SPACE, right answer", "us", 1e3 * ms("PinyinSpace/right:1/manual_time"), 1e3 * ms("BareLineEditSpace/manual_time"), "bare QLineEdit key"),
     ("SPACE, wrong answer", "us", 1e3 * ms("PinyinSpace/right:0/manual_time"), 1e3 * ms("BareLineEditSpace/manual_time"), "bare QLineEdit key"),
+    ("SPACE, third wrong try (to message box shown)", "us", 1e3 * ms("PinyinThirdWrongTry/manual_time"), 1e3 * ms("BareMessageBox/manual_time"), "bare QMessageBox shown"),
     ("check click, right answer", "us", 1e3 * ms("ArithmeticCheck/right:1/manual_time"), 1e3 * ms("BarePushButtonClick/manual_time"), "bare QPushButton click"),
     ("check click, wrong answer", "us", 1e3 * ms("ArithmeticCheck/right:0/manual_time"), 1e3 * ms("BarePushButtonClick/manual_time"), "bare QPushButton click"),
     ("main window creation (timer to shown)", "ms", ms("MainWindowCreation/manual_time"), ms("BareWindowCreation/manual_time"), "bare window, 79 children"),
