@@ -68,7 +68,6 @@ x_figures() {
   done
 }
 
-
 if [ "${LEARNBOX_X_FIGURES:-}" = 1 ]; then
   x_figures
   exit 0
