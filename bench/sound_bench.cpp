@@ -125,6 +125,21 @@ void PlayReturns(benchmark::State& state, const Bytes& data, bool loop) {
   rt::StopAudio();
 }
 
+// The same sound played by the mixer alone: the WAV decoded and put on a channel.
+void BM_MixerAloneReturns_Sound(benchmark::State& state) {
+  DiskSession session;
+  const Bytes wav = PraiseSizedWav();
+  Mix_Chunk* playing = nullptr;
+  for (auto _ : state) {
+    Mix_HaltChannel(-1);
+    if (playing) Mix_FreeChunk(playing);
+    playing = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    Mix_PlayChannel(-1, playing, 0);
+  }
+  Mix_HaltChannel(-1);
+  Mix_FreeChunk(playing);
+}
+
 void BM_PlayAudioReturns_Song(benchmark::State& state) { PlayReturns(state, SongSizedMidi(), true); }
 void BM_PlayAudioReturns_Sound(benchmark::State& state) { PlayReturns(state, PraiseSizedWav(), false); }
 
@@ -158,6 +173,7 @@ void BM_OpenAndCloseAudio(benchmark::State& state) {
 
 BENCHMARK(BM_PlayAudioReturns_Song)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayAudioReturns_Sound)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MixerAloneReturns_Sound)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FirstSoundDelay_Song)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstSoundDelay_Sound)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenAndCloseAudio)->Iterations(10)->Unit(benchmark::kMillisecond);

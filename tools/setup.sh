@@ -16,6 +16,8 @@ packages=(
   xvfb xauth xdotool openbox imagemagick x11-utils sox fluidsynth unicode-data clang python3
   # a small web browser, for the help page opened for real in a test
   dillo
+  # benchmarks: peak memory
+  time
   # media generators: MIDI files for the songs
   python3-mido
   # tools: the picture generators (antialiased drawing, image arrays, JPEG encoding)

@@ -1,6 +1,8 @@
 // Decoding a background-sized JPEG, and one step of the banner animation.
 #include <benchmark/benchmark.h>
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 
 #include <cmath>
@@ -56,11 +58,35 @@ void DecodeJpeg1024x768(benchmark::State& state) {
 }
 BENCHMARK(DecodeJpeg1024x768)->Unit(benchmark::kMillisecond);
 
+// The same pictures decoded by Qt's own image readers, every frame of the GIF included.
+int ReadAllFramesWithQt(const fixtures::Bytes& data) {
+  QByteArray bytes(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size()));
+  QBuffer buffer(&bytes);
+  QImageReader reader(&buffer);
+  int frames = 0;
+  for (QImage frame; reader.read(&frame);) ++frames;
+  return frames;
+}
+
+void QtDecodeJpeg1024x768(benchmark::State& state) {
+  const fixtures::Bytes jpeg = BackgroundJpeg();
+  for (auto _ : state) benchmark::DoNotOptimize(ReadAllFramesWithQt(jpeg));
+}
+BENCHMARK(QtDecodeJpeg1024x768)->Unit(benchmark::kMillisecond);
+
 void DecodeBanner528x29x19(benchmark::State& state) {
   const fixtures::Bytes gif = Banner();
   for (auto _ : state) benchmark::DoNotOptimize(rt::DecodedPicture::Decode(gif));
 }
 BENCHMARK(DecodeBanner528x29x19)->Unit(benchmark::kMicrosecond);
+
+void QtDecodeBanner528x29x19(benchmark::State& state) {
+  const fixtures::Bytes gif = Banner();
+  for (auto _ : state) {
+    if (ReadAllFramesWithQt(gif) != 19) state.SkipWithError("Qt read another number of frames");
+  }
+}
+BENCHMARK(QtDecodeBanner528x29x19)->Unit(benchmark::kMicrosecond);
 
 // One step of the playing banner: the clock reaches the next frame and the player asks for a
 // repaint, which draws the frame stretched into the banner's inner area.

@@ -1,0 +1,102 @@
+// The bare Qt 6 counterpart of program_probe, for run_all.sh's baselines.
+//
+//   bare_window_probe frames   a window of the splash window's size, and two seconds after its
+//                              first paint one of the main window's size with as many plain
+//                              children as it has units; prints when each finished its first
+//                              paint, in ms since LEARNBOX_LAUNCHED_NS, then ends.
+//   bare_window_probe idle     a window of the main window's size that changes a label every
+//                              second, as the program's test clock does (its banner stops 2.5 s
+//                              after it starts); runs until it is ended.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QWidget>
+
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+namespace {
+
+long long WallNanos() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// Calls `on_painted` once, right after the widget's first paint has been delivered.
+class FirstPaintWatch : public QObject {
+ public:
+  FirstPaintWatch(QWidget* widget, std::function<void()> on_painted) : widget_(widget), on_painted_(std::move(on_painted)) {
+    widget->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!done_ && watched == widget_ && event->type() == QEvent::Paint) {
+      done_ = true;
+      QTimer::singleShot(0, this, [this] { on_painted_(); });
+    }
+    return false;
+  }
+
+ private:
+  QWidget* widget_;
+  std::function<void()> on_painted_;
+  bool done_ = false;
+};
+
+// The main window has this many units; the bare window gets as many children.
+constexpr int kChildren = 79;
+
+QWidget* MainSizedWindow() {
+  auto* window = new QWidget;
+  window->setFixedSize(541, 417);
+  for (int i = 0; i < kChildren; ++i) {
+    QWidget* child = i % 4 == 2 ? static_cast<QWidget*>(new QLineEdit(window)) : new QLabel(QStringLiteral("label"), window);
+    child->setGeometry((i % 10) * 50, (i / 10) * 30, 48, 24);
+  }
+  return window;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string mode = argc > 1 ? argv[1] : "frames";
+  const char* launched = std::getenv("LEARNBOX_LAUNCHED_NS");
+  const long long start = launched ? std::atoll(launched) : WallNanos();
+  QApplication application(argc, argv);
+  if (mode == "idle") {
+    QWidget* window = MainSizedWindow();
+    auto* seconds = new QLabel(window);
+    seconds->setGeometry(79, 267, 40, 17);
+    int tick = 0;
+    QTimer clock;
+    QObject::connect(&clock, &QTimer::timeout, seconds, [seconds, &tick] { seconds->setNum(++tick); });
+    clock.start(1000);
+    window->show();
+    return QApplication::exec();
+  }
+  static long long first_painted = 0;
+  auto* first = new QWidget;
+  first->setFixedSize(262, 194);
+  new FirstPaintWatch(first, [start] {
+    first_painted = WallNanos();
+    QTimer::singleShot(2000, Qt::PreciseTimer, [start] {
+      QWidget* second = MainSizedWindow();
+      new FirstPaintWatch(second, [start] {
+        std::printf("splash_ms %.2f\nmain_ms %.2f\n", (first_painted - start) / 1e6, (WallNanos() - start) / 1e6);
+        std::fflush(stdout);
+        _exit(0);
+      });
+      second->show();
+    });
+  });
+  first->show();
+  return QApplication::exec();
+}

@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# Runs every benchmark of learnbox and prints one table: each figure beside the same figure for a
+# bare Qt 6 window (or the library alone) measured in the same run, and their ratio.
+# Run by hand from the source tree: bash bench/run_all.sh [build-dir]. Takes under two minutes.
+#
+# Start-up, memory and idle CPU come from the real program on a virtual X server (xcb platform),
+# with SDL's dummy audio driver so that the mixer and the synthesiser run without a sound card.
+# The per-input figures come from the Google Benchmark programs, offscreen.
+set -euo pipefail
+
+source_dir="$(cd "$(dirname "$0")/.." && pwd)"
+build_dir="$(realpath -m "${1:-$source_dir/build}")"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export SDL_AUDIODRIVER=dummy
+
+if [ ! -f "$build_dir/build.ninja" ]; then
+  cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$build_dir" --target learnbox program_probe bare_window_probe program_bench window_bench \
+  sound_bench bench_pictures >/dev/null
+bench="$build_dir/bench"
+
+# The X figures, run inside one virtual X server; they write "name value" lines.
+x_figures() {
+  local runs=5
+  for i in $(seq "$runs"); do
+    for who in program bare; do
+      local probe="$bench/program_probe"
+      [ "$who" = bare ] && probe="$bench/bare_window_probe"
+      LEARNBOX_LAUNCHED_NS=$(date +%s%N) "$probe" frames 2>/dev/null | sed "s/^/${who}_/"
+    done
+  done
+
+  # Peak memory: five seconds of running, then SIGTERM.
+  for who in program bare; do
+    local command=("$build_dir/app/learnbox")
+    [ "$who" = bare ] && command=("$bench/bare_window_probe" idle)
+    /usr/bin/time -f "%M" -o "$work/rss_$who" timeout -s TERM 5 "${command[@]}" >/dev/null 2>&1 || true
+    echo "${who}_rss_kb $(tail -n 1 "$work/rss_$who")"
+  done
+
+  # Idle CPU over 30 s, the three pages and the bare window side by side, after 3 s to settle.
+  local pids=() names=()
+  for page in 0 1 2; do
+    "$bench/program_probe" page "$page" >"$work/page$page.txt" 2>/dev/null &
+    pids+=($!) names+=("program_idle_page$page")
+  done
+  "$bench/bare_window_probe" idle >/dev/null 2>&1 &
+  pids+=($!) names+=("bare_idle")
+  sleep 3
+  cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+  local before=()
+  for pid in "${pids[@]}"; do before+=("$(cpu_ticks "$pid")"); done
+  local started=$(date +%s%N)
+  sleep 30
+  local seconds=$(( ($(date +%s%N) - started) / 1000000 ))
+  for i in "${!pids[@]}"; do
+    local ticks=$(( $(cpu_ticks "${pids[$i]}") - before[i] ))
+    echo "${names[$i]} $(awk -v t="$ticks" -v hz="$(getconf CLK_TCK)" -v ms="$seconds" 'BEGIN { printf "%.2f", 100 * t / hz / (ms / 1000) }')"
+    kill -TERM "${pids[$i]}"
+  done
+  wait || true
+  for page in 0 1 2; do
+    grep -qx "page $page shown" "$work/page$page.txt" || echo "warning: page $page did not come forward" >&2
+  done
+}
+
+if [ "${LEARNBOX_X_FIGURES:-}" = 1 ]; then
+  x_figures
+  exit 0
+fi
+
+echo "Benchmarks (offscreen) ..." >&2
+for b in program_bench window_bench sound_bench pictures/bench_pictures; do
+  QT_QPA_PLATFORM=offscreen "$bench/$b" --benchmark_min_time=0.3 --benchmark_format=json \
+    >"$work/$(basename "$b").json" 2>/dev/null
+done
+
+echo "Start-up, memory and idle CPU (virtual X server, about 1 minute) ..." >&2
+LEARNBOX_X_FIGURES=1 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
+  bash "$0" "$build_dir" >"$work/x_figures.txt"
+
+python3 - "$work" <<'EOF'
+import json, statistics, sys, os
+work = sys.argv[1]
+
+def load(name):
+    with open(os.path.join(work, name + ".json")) as f:
+        return {b["name"]: b for b in json.load(f)["benchmarks"]}
+
+bench = {}
+for name in ("program_bench", "window_bench", "sound_bench", "bench_pictures"):
+    bench.update(load(name))
+
+def ms(name):
+    b = bench[name]
+    if b.get("error_occurred"):
+        raise SystemExit(f"{name}: {b.get('error_message')}")
+    scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
+    return b["real_time"] * scale
+
+x = {}
+for line in open(os.path.join(work, "x_figures.txt")):
+    key, value = line.split()
+    x.setdefault(key, []).append(float(value))
+
+def median(key):
+    return statistics.median(x[key])
+
+splash_to_main = lambda who: statistics.median(m - s for s, m in zip(x[who + "_splash_ms"], x[who + "_main_ms"]))
+
+rows = [
+    ("start-up to first splash frame", "ms", median("program_splash_ms"), median("bare_splash_ms"), "bare Qt window"),
+    ("splash frame to main window frame (2 s timer)", "ms", splash_to_main("program"), splash_to_main("bare"), "bare window, 2 s timer"),
+    ("peak memory (max RSS, 5 s run)", "MB", median("program_rss_kb") / 1024, median("bare_rss_kb") / 1024, "bare Qt window"),
+]
+for page in range(3):
+    rows.append((f"idle CPU over 30 s, page {page}", "%", median(f"program_idle_page{page}"), median("bare_idle"),
+                 "bare window, 1 s label"))
+rows += [
+    ("SPACE, right answer", "us", 1e3 * ms("PinyinSpace/right:1/manual_time"), 1e3 * ms("BareLineEditSpace/manual_time"), "bare QLineEdit key"),
+    ("SPACE, wrong answer", "us", 1e3 * ms("PinyinSpace/right:0/manual_time"), 1e3 * ms("BareLineEditSpace/manual_time"), "bare QLineEdit key"),
+    ("SPACE, third wrong try (to message box shown)", "us", 1e3 * ms("PinyinThirdWrongTry/manual_time"), 1e3 * ms("BareMessageBox/manual_time"), "bare QMessageBox shown"),
+    ("check click, right answer", "us", 1e3 * ms("ArithmeticCheck/right:1/manual_time"), 1e3 * ms("BarePushButtonClick/manual_time"), "bare QPushButton click"),
+    ("check click, wrong answer", "us", 1e3 * ms("ArithmeticCheck/right:0/manual_time"), 1e3 * ms("BarePushButtonClick/manual_time"), "bare QPushButton click"),
+    ("main window creation (timer to shown)", "ms", ms("MainWindowCreation/manual_time"), ms("BareWindowCreation/manual_time"), "bare window, 79 children"),
+    ("80-unit window creation", "ms", ms("TemplateWindow"), ms("BareQtWindow"), "bare window, 80 children"),
+    ("PlayAudio returns, sound", "us", 1e3 * ms("BM_PlayAudioReturns_Sound"), 1e3 * ms("BM_MixerAloneReturns_Sound"), "SDL_mixer alone"),
+    ("PlayAudio returns, song", "us", 1e3 * ms("BM_PlayAudioReturns_Song"), None, ""),
+    ("first sound out, sound", "ms", ms("BM_FirstSoundDelay_Sound/iterations:20/manual_time"), None, ""),
+    ("first sound out, song", "ms", ms("BM_FirstSoundDelay_Song/iterations:20/manual_time"), None, ""),
+    ("opening and closing the audio", "ms", ms("BM_OpenAndCloseAudio/iterations:10"), None, ""),
+    ("decode 1024x768 JPEG", "ms", ms("DecodeJpeg1024x768"), ms("QtDecodeJpeg1024x768"), "Qt image reader"),
+    ("decode 528x29 GIF, 19 frames", "us", 1e3 * ms("DecodeBanner528x29x19"), 1e3 * ms("QtDecodeBanner528x29x19"), "Qt image reader"),
+    ("banner frame step, drawn", "us", 1e3 * ms("BannerFrameStep/draw:1"), None, ""),
+]
+
+print(f"{'figure':<46} {'learnbox':>12} {'baseline':>12} {'ratio':>7}  baseline is")
+for name, unit, value, base, what in rows:
+    base_text = f"{base:10.2f} {unit:<2}" if base is not None else " " * 13
+    ratio = f"{value / base:7.2f}" if base else " " * 7
+    print(f"{name:<46} {value:10.2f} {unit:<2} {base_text} {ratio}  {what}")
+EOF
