@@ -100,7 +100,6 @@ class AudioEngine {
 
   void Stop() {
     Mix_HaltChannel(kSoundChannel);
-    sound_.reset();
     if (synth_) synth_->Stop();
   }
 
@@ -120,18 +119,24 @@ class AudioEngine {
     if (synth_) Mix_HookMusic(MixSong, synth_.get());
   }
 
-  // The mixer decodes and converts the WAV into a chunk of its own, so the bytes may go.
+  // The mixer decodes and converts the WAV into a chunk of its own, so the bytes may go. The
+  // same sound again (the praise sound after every right answer) reuses the converted chunk.
   void PlaySound(std::span<const std::uint8_t> wav) {
-    ChunkPtr next(Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1));
-    if (!next) return;
+    if (!sound_ || !std::equal(wav.begin(), wav.end(), soundSource_.begin(), soundSource_.end())) {
+      ChunkPtr next(Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1));
+      if (!next) return;
+      Mix_HaltChannel(kSoundChannel);
+      sound_ = std::move(next);
+      soundSource_.assign(wav.begin(), wav.end());
+    }
     Mix_HaltChannel(kSoundChannel);
-    sound_ = std::move(next);
     Mix_PlayChannel(kSoundChannel, sound_.get(), 0);
   }
 
   std::vector<std::int16_t> beepSamples_;  // the beep's chunk points into these
   ChunkPtr beepChunk_;
   ChunkPtr sound_;
+  std::vector<std::uint8_t> soundSource_;  // the WAV that sound_ was made from
   std::unique_ptr<SongSynth> synth_;
 };
 
