@@ -11,9 +11,11 @@
 #include <QWidget>
 
 #include <map>
+#include <optional>
 #include <memory>
 #include <vector>
 
+#include "runtime/clock.h"
 #include "runtime/event_loop.h"
 #include "runtime/program_internal.h"
 #include "runtime/sound/audio.h"
@@ -264,7 +266,9 @@ int RunProgram(int argc, char** argv, const std::function<void()>& entry) {
   PrepareToolkit();
   // The help page and nothing else is looked up beside the executable.
   QDir::setCurrent(QCoreApplication::applicationDirPath());
-  AudioSession audio;
+  // The sound opens once the loop runs, so that it does not hold up the first window.
+  std::optional<AudioSession> audio;
+  Clock::Instance().Schedule(Clock::Instance().Now(), [&audio] { audio.emplace(); });
   entry();
   StopAudio();
   CloseAllWindows();
