@@ -212,6 +212,11 @@ Unit* Window::UnitOf(const QWidget* widget) const {
 bool Window::FilterInput(QObject* receiver, QEvent* event) {
   auto* target = qobject_cast<QWidget*>(receiver);
   if (!target || target->window() != widget_ || destroyed_) return false;
+  // A window that a modal one has disabled takes no input: no close, no drag.
+  if (!widget_->isEnabled()) {
+    dragging_ = false;
+    return false;
+  }
   switch (event->type()) {
     case QEvent::KeyPress: {
       const auto* key = static_cast<QKeyEvent*>(event);

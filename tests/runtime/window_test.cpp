@@ -90,6 +90,23 @@ const WindowTemplate Modal{
 
 const UnitRef kTabs{&Lower, "选择夹"};
 
+void SendMouse(QWidget* target, QEvent::Type type, QPoint local, QPoint global) {
+  QMouseEvent event(type, local, global, Qt::LeftButton, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {});
+  QApplication::sendEvent(target, &event);
+}
+
+// Presses on a unit, moves the pointer by (30, 40) and lets go; gives how far the window moved.
+QPoint DragBy(const UnitRef& unit) {
+  QWidget* window = rt::testing::WidgetOf({unit.window});
+  QWidget* target = rt::testing::WidgetOf(unit);
+  const QPoint before = window->pos();
+  const QPoint local(5, 5), global = target->mapToGlobal(local);
+  SendMouse(target, QEvent::MouseButtonPress, local, global);
+  SendMouse(target, QEvent::MouseMove, local + QPoint(30, 40), global + QPoint(30, 40));
+  SendMouse(target, QEvent::MouseButtonRelease, local + QPoint(30, 40), global + QPoint(30, 40));
+  return window->pos() - before;
+}
+
 class WindowLayer : public ::testing::Test {
  protected:
   void SetUp() override { events.clear(); }
@@ -189,6 +206,7 @@ TEST_F(WindowLayer, ModalWindowDisablesItsOpenerUntilItIsDestroyed) {
         EXPECT_TRUE(rt::testing::IsShown(Modal));
         EXPECT_FALSE(rt::testing::WidgetOf({&Lower})->isEnabled());
         EXPECT_EQ(events, std::vector<std::string>{"open"});
+        EXPECT_EQ(DragBy({&Lower, "红"}), QPoint(0, 0)) << "a disabled window does not move";
         const QWidget* modal = rt::testing::WidgetOf({&Modal});
         EXPECT_EQ(modal->pos(), QPoint((modal->screen()->geometry().width() - 145) / 2,
                                        (modal->screen()->geometry().height() - 68) / 2));
@@ -277,23 +295,6 @@ TEST_F(WindowLayer, EscAloneClosesTheWindowAndNeverReachesKeyDown) {
   }).Then([] { ADD_FAILURE() << "the loop went on after its last window closed"; });
   EXPECT_EQ(Run(driver), 0);
   EXPECT_EQ(events, (std::vector<std::string>{"key 27/2 box=", "key 27/1 box=", "destroyed"}));
-}
-
-void SendMouse(QWidget* target, QEvent::Type type, QPoint local, QPoint global) {
-  QMouseEvent event(type, local, global, Qt::LeftButton, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {});
-  QApplication::sendEvent(target, &event);
-}
-
-// Presses on a unit, moves the pointer by (30, 40) and lets go; gives how far the window moved.
-QPoint DragBy(const UnitRef& unit) {
-  QWidget* window = rt::testing::WidgetOf({unit.window});
-  QWidget* target = rt::testing::WidgetOf(unit);
-  const QPoint before = window->pos();
-  const QPoint local(5, 5), global = target->mapToGlobal(local);
-  SendMouse(target, QEvent::MouseButtonPress, local, global);
-  SendMouse(target, QEvent::MouseMove, local + QPoint(30, 40), global + QPoint(30, 40));
-  SendMouse(target, QEvent::MouseButtonRelease, local + QPoint(30, 40), global + QPoint(30, 40));
-  return window->pos() - before;
 }
 
 TEST_F(WindowLayer, LabelsMoveAWindowDraggedByAnyPointWhileEditBoxesAndButtonsDoNot) {
