@@ -19,10 +19,9 @@ using sound_test::DiskRecording;
 using sound_test::Level;
 using Samples = std::vector<std::int16_t>;
 
-enum MusicItem : int {
-  kMusicHeading = 51, kStopMusic = 52, kFirstSong = 53, kSecondSong = 54, kUntitled = 56,
-  kFirstPoem = 20,
-};
+// Menu items by their place in the tree.
+enum MusicItem : int { kMusicHeading = 51, kStopMusic = 52, kFirstSong = 53, kSecondSong = 54, kUntitled = 56 };
+constexpr int kFirstPoem = 20;
 
 // RMS over 100 ms: every stretch of the songs' first seconds lies far above kSongLevel.
 constexpr double kSongLevel = 300;
@@ -193,7 +192,7 @@ TEST_F(MusicOnDisk, TheSongPlaysOnThroughTheHeadingPagesPoemsAndBackgrounds) {
     const Found one = FindBeginning(first, before, clicked + Ms(kMixerDelayMs));
     ASSERT_GT(one.likeness, kSameSong);
 
-    for (int item : {static_cast<int>(kMusicHeading), static_cast<int>(kArithmetic), static_cast<int>(kFirstPoem),
+    for (int item : {static_cast<int>(kMusicHeading), static_cast<int>(kArithmetic), kFirstPoem,
                      static_cast<int>(kPicture1)}) {
       ClickTreeItem(kMenuTree, item);
       EXPECT_EQ(SelectedMenuItem(), item);
