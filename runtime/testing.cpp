@@ -143,6 +143,8 @@ void ClickTreeItem(const UnitRef& tree_ref, int index) {
   if (!item) return;
   auto* view = static_cast<QTreeWidget*>(tree->widget());
   for (QTreeWidgetItem* parent = item->parent(); parent; parent = parent->parent()) parent->setExpanded(true);
+  // What the last click left pending (the scroll to the item it selected) would undo this scroll.
+  QCoreApplication::processEvents();
   view->scrollToItem(item);
   QCoreApplication::processEvents();
   const QRect place = view->visualItemRect(item);

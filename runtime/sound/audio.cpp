@@ -106,7 +106,13 @@ class AudioEngine {
   void Beep() { Mix_PlayChannel(kBeepChannel, beepChunk_.get(), 0); }
 
   AudioStatus Status() const {
-    return {.deviceOpen = true, .sampleRate = kSampleRate, .soundfont = synth_ ? synth_->soundfont() : ""};
+    AudioStatus status{.deviceOpen = true, .sampleRate = kSampleRate, .soundfont = synth_ ? synth_->soundfont() : ""};
+    if (synth_) {
+      SongSynth::Current current = synth_->CurrentSong();
+      status.song = std::move(current.song);
+      status.songLoops = current.loops;
+    }
+    return status;
   }
 
  private:

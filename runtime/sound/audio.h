@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace rt {
 
@@ -33,6 +34,10 @@ struct AudioStatus {
   bool deviceOpen = false;  // false: no session, or no device could be opened
   int sampleRate = 0;       // frames per second of the mixed output, 0 without a device
   std::string soundfont;    // the soundfont loaded for songs, empty when songs stay silent
+  // The song that was started last and has not been stopped or replaced since (one played once
+  // still counts after its end), and whether it loops; empty when no song could start.
+  std::vector<std::uint8_t> song;
+  bool songLoops = false;
 };
 AudioStatus CurrentAudioStatus();
 

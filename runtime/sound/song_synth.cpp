@@ -109,6 +109,12 @@ void SongSynth::Stop() {
   fluid_synth_system_reset(synth_);
 }
 
+SongSynth::Current SongSynth::CurrentSong() {
+  std::lock_guard lock(mutex_);
+  if (player_ == nullptr) return {};
+  return {song_, loop_};
+}
+
 // FluidSynth reports a song as done only two seconds after its last event; its tick count tells
 // the end at once. Until the first slice has been rendered the song is not even read.
 bool SongSynth::SongEndedLocked() const {

@@ -29,6 +29,13 @@ class SongSynth {
 
   const std::string& soundfont() const { return soundfont_; }
 
+  // The song in the player and whether it loops; empty without a player.
+  struct Current {
+    std::vector<std::uint8_t> song;
+    bool loops = false;
+  };
+  Current CurrentSong();
+
  private:
   SongSynth(fluid_settings_t* settings, fluid_synth_t* synth, std::string soundfont);
   void StartPlayerLocked();

@@ -19,6 +19,7 @@ using sound_test::MidiSong;
 using sound_test::OneNoteSong;
 using sound_test::ScopedEnv;
 using sound_test::SineWav;
+using sound_test::Take;
 using Samples = std::vector<std::int16_t>;
 
 // Levels in RMS over 10 ms: the test tones and songs lie far above kLoud; a note that has died
@@ -32,14 +33,6 @@ constexpr double kCs5 = 554.37;  // key 73, no overtone of C3
 
 const OneNoteSong kLongOrgan{.key = 48, .noteMs = 3000, .endMs = 3000};
 
-// What was written while an action ran and after it. A busy machine may hold up the test
-// between its steps, so positions are measured from the end of the call: what the call starts is
-// heard before `called` plus the mixer's delay.
-struct Take {
-  Samples samples;
-  std::int64_t called;  // frames written by the time the action had returned
-};
-
 class SoundOnDisk : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -50,18 +43,6 @@ class SoundOnDisk : public ::testing::Test {
   }
 
   std::int64_t Ms(int milliseconds) const { return recording_.FramesFor(milliseconds); }
-
-  // What is written from just before `action` on, to `milliseconds` after it returned.
-  template <class Action>
-  Take Around(Action action, int milliseconds) {
-    const std::int64_t before = recording_.FramesWritten();
-    action();
-    const std::int64_t called = recording_.FramesWritten() - before;
-    return {recording_.Await(before, called + Ms(milliseconds)), called};
-  }
-
-  // Lets `milliseconds` of output pass.
-  void Pass(int milliseconds) { recording_.Await(recording_.FramesWritten(), Ms(milliseconds)); }
 
   // Measures over `lengthMs` from `fromMs` after the call returned.
   double Tone(const Take& take, double frequency, int fromMs, int lengthMs) const {
@@ -80,7 +61,7 @@ class SoundOnDisk : public ::testing::Test {
 };
 
 TEST_F(SoundOnDisk, SoundIsHeardForItsLengthThenSilence) {
-  const Take heard = Around([] { rt::PlayAudio(SineWav(1000, 300)); }, 700);
+  const Take heard = recording_.Around([] { rt::PlayAudio(SineWav(1000, 300)); }, 700);
   const Level level{heard.samples, Ms(10)};
 
   const std::int64_t onset = level.FirstLoud(kLoud);
@@ -96,7 +77,7 @@ class SongOnDisk : public SoundOnDisk, public ::testing::WithParamInterface<bool
 
 TEST_P(SongOnDisk, PlaysOnceOrStartsAgainAsSoonAsItsEndHasPlayed) {
   const bool loop = GetParam();
-  const Take heard = Around([&] { rt::PlayAudio(MidiSong({.noteMs = 200, .endMs = 800}), loop); }, 1400);
+  const Take heard = recording_.Around([&] { rt::PlayAudio(MidiSong({.noteMs = 200, .endMs = 800}), loop); }, 1400);
   const Level level{heard.samples, Ms(10)};
 
   const std::int64_t onset = level.FirstLoud(kLoud);
@@ -122,14 +103,14 @@ INSTANTIATE_TEST_SUITE_P(Loop, SongOnDisk, ::testing::Bool(),
 TEST_F(SoundOnDisk, NewSongReplacesTheSongAndStartsFromItsBeginning) {
   const auto shortNote = MidiSong({.key = 73, .noteMs = 400, .endMs = 3000});
   rt::PlayAudio(MidiSong(kLongOrgan), true);
-  Pass(200);
+  recording_.Pass(200);
 
-  const Take replaced = Around([&] { rt::PlayAudio(shortNote, true); }, 900);
+  const Take replaced = recording_.Around([&] { rt::PlayAudio(shortNote, true); }, 900);
   EXPECT_GT(Tone(replaced, kCs5, 110, 150), 10 * Tone(replaced, kC3, 110, 150));
   EXPECT_LT(Rms(replaced, 650, 250), kQuiet) << "the first song goes on";
 
   // The same song again, in its silent stretch: it starts over from its note.
-  const Take restarted = Around([&] { rt::PlayAudio(shortNote, true); }, 300);
+  const Take restarted = recording_.Around([&] { rt::PlayAudio(shortNote, true); }, 300);
   const std::int64_t onset = Level{restarted.samples, Ms(10)}.FirstLoud(kLoud);
   ASSERT_GE(onset, 0);
   EXPECT_LE(onset, restarted.called + Ms(100));
@@ -138,7 +119,7 @@ TEST_F(SoundOnDisk, NewSongReplacesTheSongAndStartsFromItsBeginning) {
 TEST_F(SoundOnDisk, StopAudioSilencesSongAndSoundWithin100Milliseconds) {
   rt::PlayAudio(MidiSong(kLongOrgan), true);
   rt::PlayAudio(SineWav(1000, 2000));
-  Pass(200);
+  recording_.Pass(200);
 
   const std::int64_t before = recording_.FramesWritten();
   rt::StopAudio();
@@ -151,10 +132,10 @@ TEST_F(SoundOnDisk, StopAudioSilencesSongAndSoundWithin100Milliseconds) {
 
 TEST_F(SoundOnDisk, SongAndSoundAreHeardTogether) {
   rt::PlayAudio(MidiSong(kLongOrgan), true);
-  Pass(200);
+  recording_.Pass(200);
 
   // A sound over the song: both are heard, and the song plays on after the sound.
-  const Take overSong = Around([] { rt::PlayAudio(SineWav(1500, 400)); }, 800);
+  const Take overSong = recording_.Around([] { rt::PlayAudio(SineWav(1500, 400)); }, 800);
   const double songAlone = Tone(overSong, kC3, 600, 200);
   EXPECT_GT(songAlone, 100);
   EXPECT_NEAR(Tone(overSong, 1500, 110, 180), kToneAmplitude, 0.1 * kToneAmplitude);
@@ -163,14 +144,14 @@ TEST_F(SoundOnDisk, SongAndSoundAreHeardTogether) {
 
   // A song started during a sound: the sound plays on to its end.
   rt::PlayAudio(SineWav(1500, 800));
-  Pass(200);
-  const Take underSound = Around([&] { rt::PlayAudio(MidiSong({.key = 73, .noteMs = 1000, .endMs = 1000}), true); }, 400);
+  recording_.Pass(200);
+  const Take underSound = recording_.Around([&] { rt::PlayAudio(MidiSong({.key = 73, .noteMs = 1000, .endMs = 1000}), true); }, 400);
   EXPECT_NEAR(Tone(underSound, 1500, 110, 200), kToneAmplitude, 0.1 * kToneAmplitude);
   EXPECT_GT(Tone(underSound, kCs5, 110, 200), 100);
 }
 
 TEST_F(SoundOnDisk, AlertBeepSoundsBesideTheSoundWithoutCuttingIt) {
-  const Take heard = Around(
+  const Take heard = recording_.Around(
       [] {
         rt::PlayAudio(SineWav(1500, 400));
         rt::AlertBeep();
@@ -204,7 +185,7 @@ TEST_F(SoundOnDisk, UnplayableDataIsHarmless) {
   // Data that is neither sound nor song: what plays goes on under all of it.
   rt::PlayAudio(MidiSong(kLongOrgan), true);
   rt::PlayAudio(SineWav(1500, 1000));
-  const Take heard = Around(
+  const Take heard = recording_.Around(
       [&] {
         for (const Bytes& data : neither) rt::PlayAudio(data, true);
       },
@@ -216,15 +197,39 @@ TEST_F(SoundOnDisk, UnplayableDataIsHarmless) {
   // nothing, however it is looped; sounds still play.
   rt::StopAudio();
   const Bytes noTime = MidiSong({.noteMs = 0, .endMs = 0});
-  const Take garbled = Around(
+  const Take garbled = recording_.Around(
       [&] {
         rt::PlayAudio(garbledSong, true);
         rt::PlayAudio(noTime, true);
       },
       1000);
   EXPECT_EQ(Peak(garbled, 700, 300), 0) << "the song that lasts no time plays again and again";
-  const Take after = Around([] { rt::PlayAudio(SineWav(1500, 400)); }, 300);
+  const Take after = recording_.Around([] { rt::PlayAudio(SineWav(1500, 400)); }, 300);
   EXPECT_NEAR(Tone(after, 1500, 110, 150), kToneAmplitude, 0.1 * kToneAmplitude);
+}
+
+TEST_F(SoundOnDisk, StatusNamesTheSongThatWasStartedAndWhetherItLoops) {
+  using Bytes = std::vector<std::uint8_t>;
+  const Bytes looped = MidiSong(kLongOrgan);
+  const Bytes once = MidiSong({.key = 73, .noteMs = 100, .endMs = 200});
+  const auto expectSong = [](const Bytes& song, bool loops, const char* after) {
+    const rt::AudioStatus status = rt::CurrentAudioStatus();
+    EXPECT_EQ(status.song, song) << after;
+    EXPECT_EQ(status.songLoops, loops) << after;
+  };
+
+  expectSong({}, false, "no song yet");
+  rt::PlayAudio(looped, true);
+  expectSong(looped, true, "a looped song");
+  rt::PlayAudio(SineWav(1500, 100));
+  rt::PlayAudio(Bytes{'M', 'T', 'h', 'd'}, false);
+  expectSong(looped, true, "a sound and data that is neither");
+  rt::PlayAudio(once);
+  expectSong(once, false, "a song played once");
+  recording_.Pass(400);
+  expectSong(once, false, "a song played once, after its end");
+  rt::StopAudio();
+  expectSong({}, false, "StopAudio");
 }
 
 class NoSoundfontOnDisk : public SoundOnDisk {
@@ -234,7 +239,7 @@ class NoSoundfontOnDisk : public SoundOnDisk {
 
 TEST_F(NoSoundfontOnDisk, SongsStaySilentWhileSoundsPlay) {
   EXPECT_EQ(status_.soundfont, "");
-  const Take heard = Around(
+  const Take heard = recording_.Around(
       [] {
         rt::PlayAudio(MidiSong(kLongOrgan), true);
         rt::PlayAudio(SineWav(1500, 400));

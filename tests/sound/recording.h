@@ -7,6 +7,14 @@
 
 namespace sound_test {
 
+// What was written while an action ran and after it. A busy machine may hold up the test
+// between its steps, so positions are measured from the end of the call: what the call starts is
+// heard before `called` plus the mixer's delay.
+struct Take {
+  std::vector<std::int16_t> samples;
+  std::int64_t called;  // frames written by the time the action had returned
+};
+
 class DiskRecording {
  public:
   // Points SDL's audio at the disk driver and a fresh file; call before opening the session.
@@ -23,6 +31,18 @@ class DiskRecording {
 
   // The left channel of frames [from, from + count), waiting (bounded) until they are written.
   std::vector<std::int16_t> Await(std::int64_t from, std::int64_t count) const;
+
+  // What is written from just before `action` on, to `milliseconds` after it returned.
+  template <class Action>
+  Take Around(Action action, int milliseconds) const {
+    const std::int64_t before = FramesWritten();
+    action();
+    const std::int64_t called = FramesWritten() - before;
+    return {Await(before, called + FramesFor(milliseconds)), called};
+  }
+
+  // Lets `milliseconds` of output pass.
+  void Pass(int milliseconds) const { Await(FramesWritten(), FramesFor(milliseconds)); }
 
  private:
   std::filesystem::path path_;
