@@ -1,5 +1,6 @@
 #include "runtime/sound/song_synth.h"
 
+#include <array>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -93,11 +94,20 @@ void SongSynth::DropPlayerLocked() {
   player_ = nullptr;
 }
 
+// A reset lets the old song's notes ring out through their release; cutting every sound after it
+// ends them. The synthesiser applies both only while it renders: render a moment into a scratch
+// buffer, so that nothing of the old song is left to sound under the next one.
+void SongSynth::SilenceLocked() {
+  fluid_synth_system_reset(synth_);
+  fluid_synth_all_sounds_off(synth_, -1);
+  std::array<std::int16_t, 2 * kSliceFrames> scratch{};
+  fluid_synth_write_s16(synth_, kSliceFrames, scratch.data(), 0, 2, scratch.data(), 1, 2);
+}
+
 void SongSynth::Start(std::span<const std::uint8_t> midi, bool loop) {
   std::lock_guard lock(mutex_);
   DropPlayerLocked();
-  // The old song's notes and its reverb end here, not fade out under the next song.
-  fluid_synth_system_reset(synth_);
+  SilenceLocked();
   song_.assign(midi.begin(), midi.end());
   loop_ = loop;
   StartPlayerLocked();
@@ -106,7 +116,7 @@ void SongSynth::Start(std::span<const std::uint8_t> midi, bool loop) {
 void SongSynth::Stop() {
   std::lock_guard lock(mutex_);
   DropPlayerLocked();
-  fluid_synth_system_reset(synth_);
+  SilenceLocked();
 }
 
 SongSynth::Current SongSynth::CurrentSong() {

@@ -40,6 +40,7 @@ class SongSynth {
   SongSynth(fluid_settings_t* settings, fluid_synth_t* synth, std::string soundfont);
   void StartPlayerLocked();
   bool SongEndedLocked() const;
+  void SilenceLocked();
   void DropPlayerLocked();
 
   std::mutex mutex_;  // guards the synthesiser and the player against the audio thread

@@ -116,6 +116,23 @@ TEST_F(SoundOnDisk, NewSongReplacesTheSongAndStartsFromItsBeginning) {
   EXPECT_LE(onset, restarted.called + Ms(100));
 }
 
+// The synthesiser's reset alone lets the old notes ring out, unheard while nothing renders and
+// heard again under the next song.
+TEST_F(SoundOnDisk, AStoppedOrReplacedSongLeavesNothingBehindUnderTheNext) {
+  const auto next = MidiSong({.key = 73, .noteMs = 400, .endMs = 3000});
+  rt::PlayAudio(MidiSong(kLongOrgan), true);
+  recording_.Pass(500);
+  rt::StopAudio();
+  recording_.Pass(100);
+  const Take afterStop = recording_.Around([&] { rt::PlayAudio(next, true); }, 400);
+  EXPECT_LT(Tone(afterStop, kC3, 0, 300), Tone(afterStop, kCs5, 0, 300) / 50) << "the stopped song comes back";
+
+  rt::PlayAudio(MidiSong(kLongOrgan), true);
+  recording_.Pass(500);
+  const Take replaced = recording_.Around([&] { rt::PlayAudio(next, true); }, 400);
+  EXPECT_LT(Tone(replaced, kC3, 30, 270), Tone(replaced, kCs5, 30, 270) / 50) << "the old song fades under the new";
+}
+
 TEST_F(SoundOnDisk, StopAudioSilencesSongAndSoundWithin100Milliseconds) {
   rt::PlayAudio(MidiSong(kLongOrgan), true);
   rt::PlayAudio(SineWav(1000, 2000));
