@@ -23,8 +23,7 @@ expect_at_least "the arithmetic panel is mostly #77BEFF" "$plain" 80000
 previous=background-none
 for n in 1 2 3 4; do
   tree_select $((9 + n))
-  sleep 0.3
-  shot background-picture-$n
+  shot_until background-picture-$n '[ "$(region_difference "$shots/$previous.png" "$current" $(at 125 75 100 60))" -ge 1000 ]'
   left=$(count_near "$shots/background-picture-$n.png" $(at $panel_inner) 119 190 255 6)
   if [ "$left" -gt $((plain / 10)) ]; then
     echo "FAIL: picture $n: $left pixels of the panel still #77BEFF"; failures=$((failures + 1))
@@ -38,7 +37,7 @@ done
 
 # The pinyin page keeps its own colour; the colour window opens over it.
 tree_select 5
-shot background-pinyin
+shot_until background-pinyin '[ "$(pixel "$current" $((mx + 501)) $((my + 92)))" = "128,160,128" ]'
 expect_eq "the pinyin panel keeps #80A080" "$(pixel "$shots/background-pinyin.png" $((mx + 501)) $((my + 92)))" "128,160,128"
 tree_select 14
 colour_window=""
@@ -62,14 +61,12 @@ expect_at_least "the picker starts black" "$(count_near "$shots/colour-window.pn
 
 # The picker's popup opens below it; a colour cell (magenta, the 26th) is chosen.
 xdotool mousemove $((cx + 72)) $((cy + 41)) click 1
-sleep 0.5
-shot colour-popup
 popup_x=$((cx + 6)); popup_y=$((cy + 53))
 cell_x=$((popup_x + 4 + 4 * 18 + 9)); cell_y=$((popup_y + 4 + 3 * 18 + 9))
+shot_until colour-popup '[ "$(pixel "$current" $cell_x $cell_y)" = "255,0,255" ]'
 expect_eq "the popup shows its grid under the picker" "$(pixel "$shots/colour-popup.png" $cell_x $cell_y)" "255,0,255"
 xdotool mousemove $cell_x $cell_y click 1
-sleep 0.5
-shot colour-chosen
+shot_until colour-chosen '[ "$(pixel "$current" $((mx + 501)) $((my + 92)))" = "255,0,255" ]'
 expect_eq "the pinyin panel takes the colour" "$(pixel "$shots/colour-chosen.png" $((mx + 501)) $((my + 92)))" "255,0,255"
 expect_eq "the window stays open" "$(xwininfo -id "$colour_window" 2>/dev/null | grep -c IsViewable)" "1"
 expect_at_least "the picker shows the colour" "$(count_near "$shots/colour-chosen.png" $((cx + 6)) $((cy + 29)) 132 24 255 0 255 10)" 1000
@@ -77,9 +74,8 @@ expect_at_least "the picker shows the colour" "$(count_near "$shots/colour-chose
 # Esc closes the popup first, then the window.
 # The brown cell (the 8th) lies over the pinyin panel.
 xdotool mousemove $((cx + 72)) $((cy + 41)) click 1
-sleep 0.5
-shot colour-popup-again
 brown_x=$((popup_x + 4 + 9)); brown_y=$((popup_y + 4 + 18 + 9))
+shot_until colour-popup-again '[ "$(pixel "$current" $brown_x $brown_y)" = "128,64,0" ]'
 expect_eq "the popup is open again" "$(pixel "$shots/colour-popup-again.png" $brown_x $brown_y)" "128,64,0"
 xdotool key Escape
 sleep 0.4
@@ -92,7 +88,7 @@ expect_eq "a second Esc closes the colour window" "$(xwininfo -id "$colour_windo
 
 # The main window takes clicks again: 数学 shows the arithmetic panel with picture 4.
 tree_select 1
-shot background-after-colour-window
+shot_until background-after-colour-window '[ "$(region_difference "$shots/background-picture-4.png" "$current" $(at 125 75 100 60))" -eq 0 ]'
 expect_eq "the arithmetic page is back with its picture" \
   "$(region_difference "$shots/background-picture-4.png" "$shots/background-after-colour-window.png" $(at 125 75 100 60))" 0
 

@@ -39,8 +39,8 @@ expect_at_least "the operands are drawn ($first + $second)" \
 xdotool mousemove $((mx + answer_box_x)) $((my + answer_box_y)) click 1
 xdotool type "$((first + second + 1))"
 xdotool mousemove $((mx + check_button_x)) $((my + check_button_y)) click 1
-sleep 0.4
-shot arithmetic-wrong
+box_empty='[ "$(count_near "$current" $(at 252 258 146 50) 255 0 0 80)" -eq 0 ]'
+shot_until arithmetic-wrong "$box_empty"
 expect_eq "a wrong sum keeps the question" \
   "$(region_difference "$shots/arithmetic-question.png" "$shots/arithmetic-wrong.png" $(at $operands))" 0
 expect_eq "a wrong sum empties the answer box" \
@@ -50,14 +50,16 @@ expect_eq "a wrong sum empties the answer box" \
 for round in 1 2; do
   xdotool mousemove $((mx + answer_box_x)) $((my + answer_box_y)) click 1
   xdotool type "$((first + second))"
-  sleep 0.2
-  shot arithmetic-typed-$round
+  shot_until arithmetic-typed-$round '[ "$(count_near "$current" $(at 252 258 146 50) 255 0 0 80)" -ge 30 ]'
   expect_at_least "the typed sum shows in red" \
     "$(count_near "$shots/arithmetic-typed-$round.png" $(at 252 258 146 50) 255 0 0 80)" 30
   xdotool mousemove $((mx + check_button_x)) $((my + check_button_y)) click 1
-  sleep 0.4
-  shot arithmetic-next-$round
   next_between 1 10; new_first=$drawn; next_between 1 10; new_second=$drawn
+  if [ "$first $second" = "$new_first $new_second" ]; then
+    shot_until arithmetic-next-$round "$box_empty"
+  else
+    shot_until arithmetic-next-$round "$box_empty"' && [ "$(region_difference "$shots/arithmetic-typed-$round.png" "$current" $(at $operands))" -ge 50 ]'
+  fi
   changed=$(region_difference "$shots/arithmetic-typed-$round.png" "$shots/arithmetic-next-$round.png" $(at $operands))
   if [ "$first $second" = "$new_first $new_second" ]; then
     expect_eq "the same question drawn again ($new_first + $new_second)" "$changed" 0
@@ -72,7 +74,7 @@ done
 # The pinyin test: 语文 shows its page; the prompt as it reads for a new character.
 tree_toggle 2 2  # 加法 closed again, so that the rows are as listed
 tree_select 5
-shot pinyin-page
+shot_until pinyin-page '[ "$(pixel "$current" $((mx + 321)) $((my + 242)))" = "128,160,128" ]'
 expect_eq "the pinyin panel shows" "$(pixel "$shots/pinyin-page.png" $((mx + 321)) $((my + 242)))" "128,160,128"
 expect_at_least "a red prompt" "$(count_near "$shots/pinyin-page.png" $(at $prompt) 255 0 0 80)" 30
 xdotool mousemove $((mx + pinyin_box_x)) $((my + pinyin_box_y)) click 1
@@ -80,8 +82,7 @@ xdotool mousemove $((mx + pinyin_box_x)) $((my + pinyin_box_y)) click 1
 # Two wrong tries: the prompt reads "错了！再来一次吧！", and no message box yet.
 for try in 1 2; do
   xdotool type "qqq "
-  sleep 0.4
-  shot pinyin-wrong-$try
+  shot_until pinyin-wrong-$try '[ "$(region_difference "$shots/pinyin-page.png" "$current" $(at $prompt))" -ge 30 ]'
   expect_at_least "wrong try $try changes the prompt" \
     "$(region_difference "$shots/pinyin-page.png" "$shots/pinyin-wrong-$try.png" $(at $prompt))" 30
   expect_at_least "the new prompt is red" "$(count_near "$shots/pinyin-wrong-$try.png" $(at $prompt) 255 0 0 80)" 30
@@ -102,7 +103,7 @@ if [ -n "$box" ]; then
   sleep 0.5
 fi
 next_character
-shot pinyin-after-box
+shot_until pinyin-after-box '[ "$(region_difference "$shots/pinyin-page.png" "$current" $(at $prompt))" -eq 0 ]'
 expect_eq "the box has closed" "$(xdotool search --onlyvisible --name '要记住' 2>/dev/null | wc -l)" 0
 expect_eq "a new character brings the first prompt back" \
   "$(region_difference "$shots/pinyin-page.png" "$shots/pinyin-after-box.png" $(at $prompt))" 0
@@ -111,15 +112,14 @@ expect_eq "a new character brings the first prompt back" \
 # as the wrong count draws its 1.
 answer=${readings%% *}
 xdotool type "$answer "
-sleep 0.4
 next_character
-shot pinyin-right
+shot_until pinyin-right '[ "$(region_difference "$shots/pinyin-after-box.png" "$current" $(at $right_count_x $right_count_y 15 15))" -ge 5 ]'
 expect_at_least "the right count has changed" \
   "$(region_difference "$shots/pinyin-after-box.png" "$shots/pinyin-right.png" $(at $right_count_x $right_count_y 15 15))" 5
-/usr/bin/convert "$shots/pinyin-right.png" -crop "15x15+$((mx + right_count_x))+$((my + right_count_y))" +repage "$shots/.right.png"
-/usr/bin/convert "$shots/pinyin-right.png" -crop "15x15+$((mx + wrong_count_x))+$((my + wrong_count_y))" +repage "$shots/.wrong.png"
+/usr/bin/convert "$shots/pinyin-right.png" -crop "15x15+$((mx + right_count_x))+$((my + right_count_y))" +repage "$shots/.right-$$.png"
+/usr/bin/convert "$shots/pinyin-right.png" -crop "15x15+$((mx + wrong_count_x))+$((my + wrong_count_y))" +repage "$shots/.wrong-$$.png"
 expect_eq "the right count reads 1 like the wrong count" \
-  "$(/usr/bin/compare -metric AE "$shots/.right.png" "$shots/.wrong.png" null: 2>&1 | awk '{ printf "%d\n", $1 }')" 0
+  "$(/usr/bin/compare -metric AE "$shots/.right-$$.png" "$shots/.wrong-$$.png" null: 2>&1 | awk '{ printf "%d\n", $1 }')" 0
 
 # 99 more right answers end the test: the summary, then the reward panel.
 answers=""
@@ -138,9 +138,8 @@ if [ -n "$summary" ]; then
     "$(xprop -id "$summary" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//')" "   哇噻！ 你好棒呀！"
   xdotool windowactivate --sync "$summary" 2>/dev/null
   xdotool key Return
-  sleep 0.6
 fi
-shot reward-panel
+shot_until reward-panel '[ "$(pixel "$current" $((mx + 381)) $((my + 252)))" = "255,255,255" ]'
 expect_eq "the reward panel is white" "$(pixel "$shots/reward-panel.png" $((mx + 381)) $((my + 252)))" "255,255,255"
 expect_eq "the reward panel covers the pinyin panel" "$(pixel "$shots/reward-panel.png" $((mx + 241)) $((my + 82)))" "255,255,255"
 expect_at_least "哇噻！！！ 你好棒喔！！！ in red" "$(count_near "$shots/reward-panel.png" $(at 203 264 232 32) 255 0 0 60)" 60
@@ -148,8 +147,7 @@ expect_at_least "the grey eye-rest line" "$(count_near "$shots/reward-panel.png"
 
 # "停止" hides the panel: the pinyin panel shows again.
 xdotool mousemove $((mx + 427)) $((my + 331)) click 1
-sleep 0.5
-shot reward-stopped
+shot_until reward-stopped '[ "$(pixel "$current" $((mx + 321)) $((my + 242)))" = "128,160,128" ]'
 expect_eq "停止 hides the reward panel" "$(pixel "$shots/reward-stopped.png" $((mx + 321)) $((my + 242)))" "128,160,128"
 
 xdotool key --clearmodifiers Escape

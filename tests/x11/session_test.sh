@@ -23,7 +23,9 @@ sleep 0.5
 start_draws "$draws" "$seed"
 next_character
 
-LEARNBOX_TEST_SEED=$seed "$program" 2>"$shots/session-stderr.txt" &
+# A sanitizer build's leak checker would list the suppressions that it used on standard error.
+LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0" \
+  LEARNBOX_TEST_SEED=$seed "$program" 2>"$shots/session-stderr.txt" &
 pid=$!
 
 # The splash window, centred, then the main window.
@@ -32,8 +34,13 @@ for _ in $(seq 1 100); do
   [ -n "$splash" ] && break
   sleep 0.05
 done
-shot session-splash
+# The window may be mapped before it has been painted: wait for its white ground.
 sx=$(( (1024 - 262) / 2 )); sy=$(( (768 - 194) / 2 ))
+for _ in $(seq 1 15); do
+  shot session-splash
+  [ "$(pixel "$shots/session-splash.png" $((sx + 80)) $((sy + 185)))" = "255,255,255" ] && break
+  sleep 0.1
+done
 expect_eq "splash centred" "$(window_place "$splash")" "$sx,$sy"
 expect_eq "splash white under its credit" "$(pixel "$shots/session-splash.png" $((sx + 80)) $((sy + 185)))" "255,255,255"
 expect_at_least "the red maker credit" "$(count_near "$shots/session-splash.png" $((sx + 83)) $((sy + 147)) 144 23 255 0 0 90)" 40
@@ -56,12 +63,16 @@ operands="305 87 120 128"
 answer_sum() {  # NAME RESULT LOW1 HIGH1 LOW2 HIGH2
   xdotool mousemove $((mx + 325)) $((my + 283)) click 1
   xdotool type "$2"
-  sleep 0.2
-  shot "session-$1-typed"
+  shot_until "session-$1-typed" '[ "$(count_near "$current" $(at 252 258 146 50) 255 0 0 80)" -ge 30 ]'
   xdotool mousemove $((mx + 457)) $((my + 287)) click 1
-  sleep 0.4
-  shot "session-$1-answered"
   next_between "$3" "$4"; new_first=$drawn; next_between "$5" "$6"; new_second=$drawn
+  local box_empty='[ "$(count_near "$current" $(at 252 258 146 50) 255 0 0 80)" -eq 0 ]'
+  if [ "$first $second" = "$new_first $new_second" ]; then
+    shot_until "session-$1-answered" "$box_empty"
+  else
+    local typed="$shots/session-$1-typed.png"
+    shot_until "session-$1-answered" "$box_empty"' && [ "$(region_difference "$typed" "$current" $(at $operands))" -ge 50 ]'
+  fi
   local changed
   changed=$(region_difference "$shots/session-$1-typed.png" "$shots/session-$1-answered.png" $(at $operands))
   if [ "$first $second" = "$new_first $new_second" ]; then
@@ -92,34 +103,36 @@ tree_toggle 3 2
 # 图片.2 on the arithmetic panel; a colour (yellow) on the pinyin panel, the colour window
 # closed with its close button.
 tree_select 11
-shot session-picture
+shot_until session-picture '[ "$(count_near "$current" $(at 123 73 396 284) 119 190 255 6)" -eq 0 ]'
 expect_eq "the picture replaces #77BEFF" \
   "$(count_near "$shots/session-picture.png" $(at 123 73 396 284) 119 190 255 6)" 0
 tree_select 5
 tree_select 14
-sleep 0.5
+for _ in $(seq 1 30); do
+  [ "$(xdotool search --onlyvisible --pid $pid 2>/dev/null | wc -l)" -eq 2 ] && break
+  sleep 0.1
+done
+sleep 0.2
 cx=$(( (1024 - 145) / 2 )); cy=$(( (768 - 68) / 2 ))
 xdotool mousemove $((cx + 72)) $((cy + 41)) click 1
-sleep 0.5
-shot session-colour-popup
 cell_x=$((cx + 6 + 4 + 4 * 18 + 9)); cell_y=$((cy + 53 + 4 + 18 + 9))
+shot_until session-colour-popup '[ "$(pixel "$current" $cell_x $cell_y)" = "255,255,0" ]'
 expect_eq "the popup's yellow cell" "$(pixel "$shots/session-colour-popup.png" $cell_x $cell_y)" "255,255,0"
 xdotool mousemove $cell_x $cell_y click 1
 sleep 0.4
 xdotool mousemove $((cx + 128)) $((cy + 16)) click 1
-sleep 0.5
-shot session-colour
+shot_until session-colour '[ "$(xdotool search --onlyvisible --pid $pid 2>/dev/null | wc -l)" -eq 1 ]'
 expect_eq "the pinyin panel is yellow" "$(pixel "$shots/session-colour.png" $((mx + 501)) $((my + 92)))" "255,255,0"
 expect_eq "the close button closed the colour window" "$(xdotool search --onlyvisible --pid $pid 2>/dev/null | wc -l)" 1
 
 # The poems: page 2 empty at first; a poem of selection 1, then one of selection 2.
 poem="140 87 200 144"
 tree_select 7
-shot session-poems-empty
+shot_until session-poems-empty '[ "$(pixel "$current" $((mx + 501)) $((my + 92)))" != "255,255,0" ]'
 expect_eq "no poem before one is chosen" "$(count_near "$shots/session-poems-empty.png" $(at $poem) 255 0 255 60)" 0
 tree_toggle 7 2
 tree_select 8
-shot session-poem-1
+shot_until session-poem-1 '[ "$(count_near "$current" $(at $poem) 255 0 255 60)" -ge 300 ]'
 expect_at_least "poem 1 of selection 1 in magenta" "$(count_near "$shots/session-poem-1.png" $(at $poem) 255 0 255 60)" 300
 expect_at_least "its notes in red" "$(count_near "$shots/session-poem-1.png" $(at 383 168 120 72) 255 0 0 80)" 30
 expect_at_least "its appreciation in white on #80A080" "$(count_near "$shots/session-poem-1.png" $(at 135 264 368 88) 255 255 255 30)" 100
@@ -131,7 +144,7 @@ tree_toggle 7 2
 tree_select 8
 tree_toggle 8 2
 tree_select 9
-shot session-poem-13
+shot_until session-poem-13 '[ "$(region_difference "$shots/session-poem-1.png" "$current" $(at $poem))" -ge 300 ]'
 expect_at_least "poem 1 of selection 2 in magenta" "$(count_near "$shots/session-poem-13.png" $(at $poem) 255 0 255 60)" 300
 expect_at_least "another poem than before" \
   "$(region_difference "$shots/session-poem-1.png" "$shots/session-poem-13.png" $(at $poem))" 300
@@ -154,16 +167,14 @@ xdotool mousemove $((mx + 323)) $((my + 162)) click 1
 shot session-pinyin
 expect_eq "the pinyin panel keeps its colour" "$(pixel "$shots/session-pinyin.png" $((mx + 501)) $((my + 92)))" "255,255,0"
 xdotool type "${readings%% *} "
-sleep 0.4
 next_character
-shot session-pinyin-right
+shot_until session-pinyin-right '[ "$(region_difference "$shots/session-pinyin.png" "$current" $(at 302 307 15 15))" -ge 5 ]'
 expect_at_least "the right count changes" \
   "$(region_difference "$shots/session-pinyin.png" "$shots/session-pinyin-right.png" $(at 302 307 15 15))" 5
-for try in 1 2; do
-  xdotool type "qqq "
-  sleep 0.4
-done
-shot session-pinyin-wrong
+xdotool type "qqq "
+shot_until session-pinyin-wrong '[ "$(region_difference "$shots/session-pinyin-right.png" "$current" $(at 233 112 160 24))" -ge 30 ]'
+xdotool type "qqq "
+sleep 0.4
 expect_at_least "the prompt changes after wrong tries" \
   "$(region_difference "$shots/session-pinyin-right.png" "$shots/session-pinyin-wrong.png" $(at 233 112 160 24))" 30
 xdotool type "qqq "
@@ -172,13 +183,12 @@ sleep 0.3
 shot session-readings-box
 [ -n "$box" ] && { xdotool windowactivate --sync "$box" 2>/dev/null; xdotool key Return; sleep 0.5; }
 next_character
-/usr/bin/convert "$shots/session-readings-box.png" -crop "15x15+$((mx + 302))+$((my + 307))" +repage "$shots/.right.png"
-/usr/bin/convert "$shots/session-readings-box.png" -crop "15x15+$((mx + 399))+$((my + 306))" +repage "$shots/.wrong.png"
+/usr/bin/convert "$shots/session-readings-box.png" -crop "15x15+$((mx + 302))+$((my + 307))" +repage "$shots/.right-$$.png"
+/usr/bin/convert "$shots/session-readings-box.png" -crop "15x15+$((mx + 399))+$((my + 306))" +repage "$shots/.wrong-$$.png"
 expect_eq "right 1 and wrong 1" \
-  "$(/usr/bin/compare -metric AE "$shots/.right.png" "$shots/.wrong.png" null: 2>&1 | awk '{ printf "%d\n", $1 }')" 0
+  "$(/usr/bin/compare -metric AE "$shots/.right-$$.png" "$shots/.wrong-$$.png" null: 2>&1 | awk '{ printf "%d\n", $1 }')" 0
 xdotool type "${readings%% *} "
-sleep 0.4
-shot session-pinyin-end
+shot_until session-pinyin-end '[ "$(region_difference "$shots/session-readings-box.png" "$current" $(at 302 307 15 15))" -ge 5 ]'
 expect_at_least "the right count reads 2" \
   "$(region_difference "$shots/session-readings-box.png" "$shots/session-pinyin-end.png" $(at 302 307 15 15))" 5
 

@@ -67,9 +67,10 @@ shot() {
 # differ.
 region_difference() {
   local a=$1 b=$2 x=$3 y=$4 w=$5 h=$6
-  /usr/bin/convert "$a" -crop "${w}x${h}+${x}+${y}" +repage "$shots/.crop_a.png"
-  /usr/bin/convert "$b" -crop "${w}x${h}+${x}+${y}" +repage "$shots/.crop_b.png"
-  /usr/bin/compare -metric AE "$shots/.crop_a.png" "$shots/.crop_b.png" null: 2>&1 | awk '{ printf "%d\n", $1 }'
+  /usr/bin/convert "$a" -crop "${w}x${h}+${x}+${y}" +repage "$shots/.crop-$$-a.png"
+  /usr/bin/convert "$b" -crop "${w}x${h}+${x}+${y}" +repage "$shots/.crop-$$-b.png"
+  /usr/bin/compare -metric AE "$shots/.crop-$$-a.png" "$shots/.crop-$$-b.png" null: 2>&1 | awk '{ printf "%d\n", $1 }'
+  rm -f "$shots/.crop-$$-a.png" "$shots/.crop-$$-b.png"
 }
 
 # The program's draws replayed for a seed (the draws helper as a coprocess): next_character
@@ -120,4 +121,18 @@ start_program() {
   sleep 0.5
   local place
   place=$(window_place "$main"); mx=${place%,*}; my=${place#*,}
+}
+
+# Takes the screenshot NAME again and again, for at most 3 s, until the condition holds; the
+# condition is shell code that finds the screenshot in $current. A check made afterwards sees
+# the program after it has caught up with the input, also on a slow build.
+shot_until() {
+  local name=$1 condition=$2
+  current="$shots/$name.png"
+  for _ in $(seq 1 30); do
+    shot "$name"
+    eval "$condition" && return 0
+    sleep 0.1
+  done
+  return 1
 }
