@@ -23,8 +23,9 @@ for _ in $(seq 1 100); do
   [ -n "$splash" ] && break
   sleep 0.05
 done
-/usr/bin/import -window root "$shots/splash.png"
+# The window may be mapped before it has been painted: wait for its white ground.
 sx=$(( (1024 - 262) / 2 )); sy=$(( (768 - 194) / 2 ))
+shot_until splash '[ "$(pixel "$current" $((sx + 80)) $((sy + 185)))" = "255,255,255" ]'
 expect_eq "splash centred" "$(window_place "$splash")" "$sx,$sy"
 expect_eq "splash corner cut away" "$(pixel "$shots/splash.png" "$sx" "$sy")" "0,0,0"
 expect_eq "splash white under its credit" "$(pixel "$shots/splash.png" $((sx + 80)) $((sy + 185)))" "255,255,255"
