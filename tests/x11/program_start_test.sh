@@ -23,13 +23,9 @@ for _ in $(seq 1 100); do
   [ -n "$splash" ] && break
   sleep 0.05
 done
+# The window may be mapped before it has been painted: wait for its white ground.
 sx=$(( (1024 - 262) / 2 )); sy=$(( (768 - 194) / 2 ))
-# Shown is not yet drawn: wait (within the splash's two seconds) for its white ground.
-for _ in $(seq 1 12); do
-  /usr/bin/import -window root "$shots/splash.png"
-  [ "$(pixel "$shots/splash.png" $((sx + 80)) $((sy + 185)))" = "255,255,255" ] && break
-  sleep 0.1
-done
+shot_until splash '[ "$(pixel "$current" $((sx + 80)) $((sy + 185)))" = "255,255,255" ]'
 expect_eq "splash centred" "$(window_place "$splash")" "$sx,$sy"
 expect_eq "splash corner cut away" "$(pixel "$shots/splash.png" "$sx" "$sy")" "0,0,0"
 expect_eq "splash white under its credit" "$(pixel "$shots/splash.png" $((sx + 80)) $((sy + 185)))" "255,255,255"

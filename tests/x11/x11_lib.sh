@@ -57,3 +57,82 @@ window_place() {
 expect_at_least() {
   if [ "$2" -lt "$3" ]; then echo "FAIL: $1: expected at least $3, got $2"; failures=$((failures + 1)); else echo "ok: $1 ($2)"; fi
 }
+
+# A screenshot of the whole screen, kept under the given name.
+shot() {
+  /usr/bin/import -window root "$shots/$1.png"
+}
+
+# Whether a region (X Y W H) looks the same in two screenshots: prints the number of pixels that
+# differ.
+region_difference() {
+  local a=$1 b=$2 x=$3 y=$4 w=$5 h=$6
+  /usr/bin/convert "$a" -crop "${w}x${h}+${x}+${y}" +repage "$shots/.crop-$$-a.png"
+  /usr/bin/convert "$b" -crop "${w}x${h}+${x}+${y}" +repage "$shots/.crop-$$-b.png"
+  /usr/bin/compare -metric AE "$shots/.crop-$$-a.png" "$shots/.crop-$$-b.png" null: 2>&1 | awk '{ printf "%d\n", $1 }'
+  rm -f "$shots/.crop-$$-a.png" "$shots/.crop-$$-b.png"
+}
+
+# The program's draws replayed for a seed (the draws helper as a coprocess): next_character
+# sets $readings to the readings of the next test character, next_between LOW HIGH sets $drawn.
+start_draws() {
+  coproc DRAWS { "$1" "$2"; }
+}
+next_character() {
+  echo character >&"${DRAWS[1]}"
+  read -r readings <&"${DRAWS[0]}"
+}
+next_between() {
+  echo "between $1 $2" >&"${DRAWS[1]}"
+  read -r drawn <&"${DRAWS[0]}"
+}
+
+# The menu tree of the main window at $mx,$my: rows are 18 pixels high from its top; the rows
+# while only the root and the second level are expanded:
+#   0 总目录  1 数学  2 加法  3 减法  4 乘法  5 语文  6 拼音汉字测试  7 唐诗选辑1  8 唐诗选辑2
+#   9 背景  10-13 图片.1-4  14 背景色  15 音乐  16 停止  17 哎哟妈妈 ... 21 帮助
+# tree_select ROW clicks a row's text; tree_toggle ROW LEVEL clicks the expand arrow of a row
+# whose item lies LEVEL levels under the root.
+tree_row_y() { echo $((my + 50 + 18 * $1)); }
+tree_select() {
+  xdotool mousemove $((mx + 85)) "$(tree_row_y "$1")" click 1
+  sleep 0.3
+}
+tree_toggle() {
+  xdotool mousemove $((mx + 12 + 12 * $2)) "$(tree_row_y "$1")" click 1
+  sleep 0.3
+}
+
+# Starts a window manager and the program (with the seed given, its standard error into
+# $shots/NAME-stderr.txt) and waits for its main window: sets wm, pid, main, mx and my.
+# XDG_RUNTIME_DIR is a fresh private folder, so that Qt has nothing to say about it.
+start_program() {
+  local program=$1 seed=$2 name=$3
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  chmod 700 "$XDG_RUNTIME_DIR"
+  export XDG_RUNTIME_DIR
+  openbox >/dev/null 2>&1 &
+  wm=$!
+  trap 'kill $wm 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+  sleep 0.5
+  LEARNBOX_TEST_SEED=$seed "$program" 2>"$shots/$name-stderr.txt" &
+  pid=$!
+  main=$(wait_for_window 'P e l l o r y') || { echo "FAIL: no main window"; kill $pid; exit 1; }
+  sleep 0.5
+  local place
+  place=$(window_place "$main"); mx=${place%,*}; my=${place#*,}
+}
+
+# Takes the screenshot NAME again and again, for at most 3 s, until the condition holds; the
+# condition is shell code that finds the screenshot in $current. A check made afterwards sees
+# the program after it has caught up with the input, also on a slow build.
+shot_until() {
+  local name=$1 condition=$2
+  current="$shots/$name.png"
+  for _ in $(seq 1 30); do
+    shot "$name"
+    eval "$condition" && return 0
+    sleep 0.1
+  done
+  return 1
+}
