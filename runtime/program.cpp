@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QPointer>
 #include <QProcess>
 #include <QUrl>
+#include <QWindow>
 #include <QWidget>
 
 #include <map>
@@ -123,13 +125,22 @@ bool AnyWindowLeft() {
   return false;
 }
 
-void CreateWindow(const WindowTemplate& spec) {
+// `opener`, when given, is the window that was active when this one was asked for: a window
+// still there after Created keeps the new one over it (the window manager may raise it on a click).
+void CreateWindow(const WindowTemplate& spec, const QPointer<QWidget>& opener = nullptr) {
   auto& live = TheRegistry().live;
   auto window = std::make_unique<Window>(spec);
   Window* created = window.get();
   live[&spec] = std::move(window);
   Fire(spec.on_created);
   if (IsEnding() || created->destroyed()) return;
+  const Window* owner = opener ? Window::Of(opener) : nullptr;
+  if (owner && !owner->destroyed()) {
+    // Modal for the toolkit too, so the window system keeps it over the windows it disables.
+    created->widget()->setWindowModality(Qt::ApplicationModal);
+    created->widget()->winId();  // makes the native window, so that it can be given its owner
+    created->widget()->windowHandle()->setTransientParent(opener->windowHandle());
+  }
   created->Show();
 }
 
@@ -211,7 +222,7 @@ void LoadWindow(const WindowTemplate& spec, bool modal) {
       disabled.emplace_back(other->widget(), other->widget()->isEnabled());
     }
   }
-  CreateWindow(spec);
+  CreateWindow(spec, modal ? QPointer<QWidget>(QApplication::activeWindow()) : nullptr);
   Window* window = Live(&spec);
   if (!modal || !window || IsEnding()) return;
   for (auto& [widget, enabled] : disabled) widget->setEnabled(false);

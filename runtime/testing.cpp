@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 #include <deque>
 
 #include "runtime/event_loop.h"
@@ -147,8 +148,10 @@ void ClickTreeItem(const UnitRef& tree_ref, int index) {
   QCoreApplication::processEvents();
   view->scrollToItem(item);
   QCoreApplication::processEvents();
+  // On the item's icon, which stays in sight however wide its text is.
   const QRect place = view->visualItemRect(item);
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place.center());
+  const QPoint icon(std::clamp(place.left() + 8, 0, view->viewport()->width() - 1), place.center().y());
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, icon);
   QCoreApplication::processEvents();
 }
 

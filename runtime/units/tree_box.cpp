@@ -41,7 +41,11 @@ class TreeBox::View : public QTreeWidget {
 TreeBox::TreeBox(const UnitTemplate& spec, Window& window, QWidget* parent)
     : Unit(spec, window), tree_(new View(parent)) {
   tree_->setHeaderHidden(true);
-  tree_->setIndentation(12);
+  tree_->setIndentation(10);
+  // A narrow tree shows its texts whole and scrolls sideways, rather than cutting them to "…".
+  tree_->setTextElideMode(Qt::ElideNone);
+  tree_->header()->setStretchLastSection(false);
+  tree_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   tree_->setIconSize(QSize(kIconWidth, kIconHeight));
   tree_->setFocusPolicy(spec.tab_stop ? Qt::StrongFocus : Qt::ClickFocus);
   QPalette palette = tree_->palette();

@@ -94,8 +94,6 @@ expect_eq "the arithmetic page is back with its picture" \
 
 # While the colour window is open the main window takes no clicks: a click on 数学 neither
 # changes the page nor moves the window, and the colour window stays in sight.
-# KNOWN FAULT: the press starts a move of the main window that never ends (the window follows
-# the pointer with no button held), and the main window comes up over the colour window.
 tree_select 14
 colour_window=$(xdotool search --onlyvisible --pid $pid 2>/dev/null | while read -r w; do
   [ "$(xwininfo -id "$w" | awk '/Width:/{w=$NF} /Height:/{h=$NF} END{print w"x"h}')" = "145x68" ] && echo "$w"; done)
