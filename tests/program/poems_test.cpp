@@ -1,4 +1,8 @@
 // The poem reader: each title of the menu shows its own poem, notes and appreciation, bytes unchanged.
+#include <QFontMetrics>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
 #include "content/poem_table.h"
 #include "tests/program/program_test.h"
 
@@ -50,6 +54,44 @@ TEST_F(ProgramTest, PoemBoxesAreReadOnlyAndPageSwitchesLeaveThePoem) {
       .Then([] {
         EXPECT_EQ(GetText(kNotesBox, Content), content::kPoemTable[1].notes);
         EXPECT_EQ(TextOf(kPoemLabel), content::kPoemTable[1].poem);
+      });
+  EXPECT_EQ(Run(), kScriptEnded);
+}
+
+QPlainTextEdit* BoxOf(const UnitRef& box) { return static_cast<QPlainTextEdit*>(rt::testing::WidgetOf(box)); }
+
+// Every character on screen has a glyph in the box's font: nothing shows as an empty box.
+void ExpectEveryCharacterDrawn(const UnitRef& box) {
+  const QPlainTextEdit* edit = BoxOf(box);
+  const QFontMetrics metrics(edit->font());
+  for (const QChar c : edit->toPlainText()) {
+    EXPECT_TRUE(c == QLatin1Char(' ') || metrics.inFont(c)) << "U+" << std::hex << int{c.unicode()};
+  }
+}
+
+TEST_F(ProgramTest, IndentMarksAndTheUserDefinedCodeShowAsCharactersAndLongTextScrollsFromItsStart) {
+  // Entry 19 has the longest appreciation and a second paragraph; entry 16 has indent marks in its
+  // notes; entry 20 begins its notes with the user-defined code.
+  FromMainWindow()
+      .Then([] {
+        ClickTreeItem(kMenuTree, kPoems2);
+        ClickTreeItem(kMenuTree, 39);
+      })
+      .Then([] {
+        ExpectEveryCharacterDrawn(kAppreciationBox);
+        QScrollBar* bar = BoxOf(kAppreciationBox)->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0) << "the appreciation is longer than its box";
+        bar->setValue(bar->maximum());
+        ClickTreeItem(kMenuTree, 36);
+      })
+      .Then([] {
+        EXPECT_EQ(BoxOf(kAppreciationBox)->verticalScrollBar()->value(), 0) << "the next poem starts at its first line";
+        ExpectEveryCharacterDrawn(kNotesBox);
+        ClickTreeItem(kMenuTree, 40);
+      })
+      .Then([] {
+        ExpectEveryCharacterDrawn(kNotesBox);
+        EXPECT_EQ(GetText(kNotesBox, Content), content::kPoemTable[19].notes) << "the stored bytes are unchanged";
       });
   EXPECT_EQ(Run(), kScriptEnded);
 }
