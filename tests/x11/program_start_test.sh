@@ -9,23 +9,13 @@ mkdir -p "$shots"
 source "$(dirname "$0")/x11_lib.sh"
 failures=0
 
-openbox >/dev/null 2>&1 &
-wm=$!
-trap 'kill $wm 2>/dev/null' EXIT
-sleep 0.5
+start_window_manager
 
 "$program" 2>"$shots/stderr.txt" &
 pid=$!
 
 # The splash window: 262 x 194, centred, corners cut.
-for _ in $(seq 1 100); do
-  splash=$(xdotool search --onlyvisible --pid $pid 2>/dev/null | head -n 1)
-  [ -n "$splash" ] && break
-  sleep 0.05
-done
-# The window may be mapped before it has been painted: wait for its white ground.
-sx=$(( (1024 - 262) / 2 )); sy=$(( (768 - 194) / 2 ))
-shot_until splash '[ "$(pixel "$current" $((sx + 80)) $((sy + 185)))" = "255,255,255" ]'
+wait_for_splash splash
 expect_eq "splash centred" "$(window_place "$splash")" "$sx,$sy"
 expect_eq "splash corner cut away" "$(pixel "$shots/splash.png" "$sx" "$sy")" "0,0,0"
 expect_eq "splash white under its credit" "$(pixel "$shots/splash.png" $((sx + 80)) $((sy + 185)))" "255,255,255"

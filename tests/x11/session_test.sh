@@ -13,13 +13,7 @@ source "$(dirname "$0")/x11_lib.sh"
 failures=0
 seed=3
 
-XDG_RUNTIME_DIR=$(mktemp -d)
-chmod 700 "$XDG_RUNTIME_DIR"
-export XDG_RUNTIME_DIR
-openbox >/dev/null 2>&1 &
-wm=$!
-trap 'kill $wm 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-sleep 0.5
+start_window_manager
 start_draws "$draws" "$seed"
 next_character
 
@@ -29,25 +23,10 @@ LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0" \
 pid=$!
 
 # The splash window, centred, then the main window.
-for _ in $(seq 1 100); do
-  splash=$(xdotool search --onlyvisible --pid $pid 2>/dev/null | head -n 1)
-  [ -n "$splash" ] && break
-  sleep 0.05
-done
-# The window may be mapped before it has been painted: wait for its white ground.
-sx=$(( (1024 - 262) / 2 )); sy=$(( (768 - 194) / 2 ))
-for _ in $(seq 1 15); do
-  shot session-splash
-  [ "$(pixel "$shots/session-splash.png" $((sx + 80)) $((sy + 185)))" = "255,255,255" ] && break
-  sleep 0.1
-done
+wait_for_splash session-splash
 expect_eq "splash centred" "$(window_place "$splash")" "$sx,$sy"
 expect_eq "splash white under its credit" "$(pixel "$shots/session-splash.png" $((sx + 80)) $((sy + 185)))" "255,255,255"
 expect_at_least "the red maker credit" "$(count_near "$shots/session-splash.png" $((sx + 83)) $((sy + 147)) 144 23 255 0 0 90)" 40
-# The credit "Quorvel Music Studio出品" at 16 pixels is wider than its 144-pixel label, which
-# cuts it at its right edge as a label does; its red text must be there.
-expect_at_least "the maker credit" \
-  "$(count_near "$shots/session-splash.png" $((sx + 83)) $((sy + 147)) 144 23 255 0 0 90)" 40
 main=$(wait_for_window 'P e l l o r y') || { echo "FAIL: no main window"; kill $pid; exit 1; }
 sleep 0.5
 place=$(window_place "$main"); mx=${place%,*}; my=${place#*,}

@@ -103,11 +103,9 @@ tree_toggle() {
   sleep 0.3
 }
 
-# Starts a window manager and the program (with the seed given, its standard error into
-# $shots/NAME-stderr.txt) and waits for its main window: sets wm, pid, main, mx and my.
-# XDG_RUNTIME_DIR is a fresh private folder, so that Qt has nothing to say about it.
-start_program() {
-  local program=$1 seed=$2 name=$3
+# Starts a window manager, gone when the script ends: sets wm. XDG_RUNTIME_DIR becomes a fresh
+# private folder, so that Qt has nothing to say about it.
+start_window_manager() {
   XDG_RUNTIME_DIR=$(mktemp -d)
   chmod 700 "$XDG_RUNTIME_DIR"
   export XDG_RUNTIME_DIR
@@ -115,6 +113,26 @@ start_program() {
   wm=$!
   trap 'kill $wm 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
   sleep 0.5
+}
+
+# Waits for the splash window of the program $pid and for it to be drawn (a window may be mapped
+# before it has been painted: its white ground under the credit tells), in screenshot NAME:
+# sets splash, sx and sy.
+wait_for_splash() {
+  for _ in $(seq 1 100); do
+    splash=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
+    [ -n "$splash" ] && break
+    sleep 0.05
+  done
+  sx=$(( (1024 - 262) / 2 )); sy=$(( (768 - 194) / 2 ))
+  shot_until "$1" '[ "$(pixel "$current" $((sx + 80)) $((sy + 185)))" = "255,255,255" ]'
+}
+
+# Starts a window manager and the program (with the seed given, its standard error into
+# $shots/NAME-stderr.txt) and waits for its main window: sets wm, pid, main, mx and my.
+start_program() {
+  local program=$1 seed=$2 name=$3
+  start_window_manager
   LEARNBOX_TEST_SEED=$seed "$program" 2>"$shots/$name-stderr.txt" &
   pid=$!
   main=$(wait_for_window 'P e l l o r y') || { echo "FAIL: no main window"; kill $pid; exit 1; }
