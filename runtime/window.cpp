@@ -135,7 +135,7 @@ void Window::Create(const UnitTemplate& unit_spec) {
   QWidget* parent = unit_spec.parent.empty() ? widget_ : Find(unit_spec.parent)->container();
   if (!parent) return ReportFatal(Join({"unit ", unit_spec.parent, " cannot hold unit ", unit_spec.name}));
   std::unique_ptr<Unit> unit = MakeUnit(unit_spec, *this, parent);
-  if (QWidget* w = unit->widget(); w && unit_spec.kind != Kind::TransparentLabel) {
+  if (QWidget* w = unit->widget(); w && unit_spec.kind != Kind::TransparentLabel) {  // it places itself
     w->setGeometry(unit_spec.rect.left, unit_spec.rect.top, unit_spec.rect.width, unit_spec.rect.height);
   }
   by_name_.emplace(unit_spec.name, unit.get());

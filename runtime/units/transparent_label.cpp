@@ -15,12 +15,19 @@ class TransparentLabel::View : public QWidget {
   const Text& caption() const { return caption_; }
   void SetCaption(Text caption) {
     caption_ = std::move(caption);
+    Place();
     update();
   }
-  // A label lower than its font's line is given the line's height, so its text can be read.
-  void Place(const Rect& rect) {
-    const int line = QFontMetrics(font()).height();
-    setGeometry(rect.left, rect.top, rect.width, spec_.multi_line ? rect.height : std::max(rect.height, line));
+  // A one-line label lower than its font's line is given the line's height, and a left-aligned
+  // one narrower than its text the text's width, so that what it shows can be read (the seconds
+  // label of the test clock is 12 x 8 pixels). Nothing shows of its ground, so nothing else changes.
+  void Place() {
+    const Rect& rect = spec_.rect;
+    if (spec_.multi_line || spec_.word_wrap) return setGeometry(rect.left, rect.top, rect.width, rect.height);
+    const QFontMetrics metrics(font());
+    const int text_width = metrics.horizontalAdvance(ToDisplayString(caption_)) + 2;
+    const int width = spec_.align == Align::Left ? std::max(rect.width, text_width) : rect.width;
+    setGeometry(rect.left, rect.top, width, std::max(rect.height, metrics.height()));
   }
 
  protected:
@@ -38,13 +45,14 @@ class TransparentLabel::View : public QWidget {
 
 TransparentLabel::TransparentLabel(const UnitTemplate& spec, Window& window, QWidget* parent)
     : Unit(spec, window), widget_(new View(spec, parent)) {
-  widget_->Place(spec.rect);
+  widget_->Place();
 }
 
 QWidget* TransparentLabel::widget() { return widget_; }
 
 Value TransparentLabel::Get(Property property) {
   if (property == Caption) return widget_->caption();
+  if (property == Width) return std::int64_t{spec().rect.width};
   if (property == Height) return std::int64_t{spec().rect.height};
   return Unit::Get(property);
 }

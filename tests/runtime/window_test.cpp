@@ -69,6 +69,7 @@ const WindowTemplate Lower{
         tabControl("选择夹", {10, 60, 280, 130}, {"1", "2"}),
         label("页0", {10, 30, 50, 20}).in("选择夹", 0).background(0x00FF00_rgb),
         transparentLabel("透明", {100, 30, 60, 20}).in("选择夹", 1).text("x").colour(0xFF0000_rgb),
+        transparentLabel("秒", {70, 5, 12, 8}).in("选择夹", 1).text("1").colour(0xFF0000_rgb),
         editBox("编辑框1", {10, 30, 80, 24}).in("选择夹", 1).tabStop().maxLength(7).onKeyDown(OnKey),
         label("藏", {10, 60, 50, 20}).in("选择夹", 1),
         pictureBox("图", {90, 25, 100, 40}).in("选择夹", 1).background(0x80A080_rgb),
@@ -177,6 +178,20 @@ TEST_F(WindowLayer, TransparentLabelShowsWhatLiesUnderIt) {
     QWidget* label = rt::testing::WidgetOf({&Lower, "透明"});
     const QPoint corner = label->mapTo(rt::testing::WidgetOf({&Lower}), QPoint(55, 15));
     EXPECT_EQ(PixelAt(Lower, corner.x(), corner.y()), QColor(0x80, 0xA0, 0x80));
+  });
+  Run(driver);
+}
+
+TEST_F(WindowLayer, ATransparentLabelSmallerThanItsTextGrowsToShowIt) {
+  ProgramDriver driver;
+  driver.Then([] {
+    const UnitRef seconds{&Lower, "秒"};
+    Set(seconds, Caption, "60");
+    QWidget* label = rt::testing::WidgetOf(seconds);
+    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(QStringLiteral("60")));
+    EXPECT_GE(label->height(), label->fontMetrics().height());
+    EXPECT_EQ(GetNumber(seconds, Width), 12) << "its own size stays as the template gives it";
+    EXPECT_EQ(GetNumber(seconds, Height), 8);
   });
   Run(driver);
 }
