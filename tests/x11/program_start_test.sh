@@ -37,20 +37,33 @@ expect_at_least "red close button" "$(count_near "$shots/main.png" $((mx + 493))
 expect_eq "no tab headers to be seen: the banner's wire lies over them" \
   "$(count_near "$shots/main.png" $((mx + 112)) $((my + 43)) 100 18 212 208 200 4)" "0"
 
-# A press and drag on the blue background moves the window.
-xdotool mousemove $((mx + 104)) $((my + 200)) mousedown 1
-xdotool mousemove $((mx + 134)) $((my + 220))
+# A press and drag on the blue background moves the window. The window manager takes the move
+# over from the press on, so the pointer moves in small steps with time between them, as a hand.
+xdotool mousemove $((mx + 104)) $((my + 200))
 sleep 0.2
-xdotool mousemove $((mx + 154)) $((my + 230))
-sleep 0.2
+xdotool mousedown 1
+sleep 0.3
+for step in 1 2 3 4 5; do
+  xdotool mousemove $((mx + 104 + 10 * step)) $((my + 200 + 6 * step))
+  sleep 0.15
+done
+sleep 0.3
 xdotool mouseup 1
-sleep 0.5
+for _ in $(seq 1 30); do
+  [ "$(window_place "$main")" = "$((mx + 50)),$((my + 30))" ] && break
+  sleep 0.1
+done
 expect_eq "dragged by the background" "$(window_place "$main")" "$((mx + 50)),$((my + 30))"
-mx=$((mx + 50)); my=$((my + 30))
+place=$(window_place "$main"); mx=${place%,*}; my=${place#*,}
 
 # The minimise button iconifies the window.
-xdotool mousemove $((mx + 407 + 59 + 8)) $((my + 8)) click 1
-sleep 0.7
+xdotool mousemove $((mx + 407 + 59 + 8)) $((my + 8))
+sleep 0.2
+xdotool click 1
+for _ in $(seq 1 30); do
+  [ "$(xprop -id "$main" WM_STATE | awk '/window state/{print $NF}')" = "Iconic" ] && break
+  sleep 0.1
+done
 expect_eq "minimised" "$(xprop -id "$main" WM_STATE | awk '/window state/{print $NF}')" "Iconic"
 xdotool windowmap "$main" 2>/dev/null; xdotool windowactivate "$main" 2>/dev/null
 sleep 0.7
@@ -58,7 +71,9 @@ sleep 0.7
 
 # The close button ends the program with 0.
 place=$(window_place "$main"); mx=${place%,*}; my=${place#*,}
-xdotool mousemove $((mx + 407 + 86 + 8)) $((my + 8)) click 1
+xdotool mousemove $((mx + 407 + 86 + 8)) $((my + 8))
+sleep 0.2
+xdotool click 1
 wait_for_exit $pid
 expect_eq "exit code after the close button" "$exit_code" "0"
 
