@@ -84,15 +84,15 @@ TEST(PinyinTable, ReadsTheTaughtSyllablesInTheTablesOrder) {
 TEST(PinyinTable, PutsTheReadingAChildLearnsFirstFirst) {
   struct Case { const char* character; std::vector<std::string> readings; };
   for (const Case& c : {
-           Case{"耙", {"pa", "ba"}},     Case{"剥", {"bao", "bo"}},    Case{"泊", {"bo", "po"}},
-           Case{"掺", {"chan", "can", "shan"}},                        Case{"长", {"chang", "zhang"}},
-           Case{"幢", {"zhuang", "chuang"}}, Case{"弹", {"tan", "dan"}}, Case{"翟", {"zhai", "di"}},
-           Case{"地", {"di", "de"}},     Case{"佛", {"fo", "fu"}},     Case{"嚼", {"jiao", "jue"}},
-           Case{"咳", {"ke", "hai"}},    Case{"傀", {"kui", "gui"}},   Case{"肋", {"lei", "le"}},
-           Case{"潦", {"liao", "lao"}},  Case{"率", {"shuai", "lu"}},  Case{"茄", {"qie", "jia"}},
-           Case{"炔", {"que", "gui"}},   Case{"似", {"si", "shi"}},    Case{"拓", {"tuo", "ta"}},
-           Case{"削", {"xiao", "xue"}},  Case{"帧", {"zhen", "zheng"}}, Case{"爪", {"zhua", "zhao"}},
-           Case{"椎", {"zhui", "chui"}}, Case{"琢", {"zhuo", "zuo"}},  Case{"柞", {"zuo", "zha"}}}) {
+          Case{"耙", {"pa", "ba"}}, Case{"剥", {"bao", "bo"}}, Case{"泊", {"bo", "po"}},
+          Case{"掺", {"chan", "can", "shan"}}, Case{"长", {"chang", "zhang"}}, Case{"幢", {"zhuang", "chuang"}},
+          Case{"弹", {"tan", "dan"}}, Case{"翟", {"zhai", "di"}}, Case{"地", {"di", "de"}},
+          Case{"调", {"tiao", "diao"}}, Case{"佛", {"fo", "fu"}}, Case{"嚼", {"jiao", "jue"}},
+          Case{"咳", {"ke", "hai"}}, Case{"傀", {"kui", "gui"}}, Case{"肋", {"lei", "le"}},
+          Case{"潦", {"liao", "lao"}}, Case{"率", {"shuai", "lu"}}, Case{"茄", {"qie", "jia"}},
+          Case{"炔", {"que", "gui"}}, Case{"似", {"si", "shi"}}, Case{"拓", {"tuo", "ta"}},
+          Case{"削", {"xiao", "xue"}}, Case{"帧", {"zhen", "zheng"}}, Case{"爪", {"zhua", "zhao"}},
+          Case{"椎", {"zhui", "chui"}}, Case{"琢", {"zhuo", "zuo"}}, Case{"柞", {"zuo", "zha"}}}) {
     EXPECT_EQ(ReadingsOf(c.character), c.readings) << c.readings.front();
   }
 }
