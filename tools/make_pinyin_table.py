@@ -7,11 +7,13 @@ Sources (the Unihan files of Debian's unicode-data package):
   kMandarin  the most customary mainland reading (its first value; a second one is Taiwan's).
 
 A character's readings are those of the two dictionaries, with tones taken off and u-umlaut written u;
-readings that become the same syllable count once. kMandarin only decides which reading comes first,
-the rest follow in the order of the Xiandai Hanyu Cidian, then of the 2013 list. A character that
-neither dictionary lists takes kMandarin alone, unless it is a radical form (below). Syllables outside
-the initial-and-final scheme the test asks for (m, n, ng, hm, hng, e-circumflex) are left out, and no
-character keeps more than three readings.
+readings that become the same syllable count once. The Xiandai Hanyu Cidian also gives readings of a
+character where it stands as a variant form of another; those belong to the other character and are
+left out. kMandarin decides which reading comes first unless FIRST_READINGS (below) names the one a
+child learns first; the rest follow in the order of the Xiandai Hanyu Cidian, then of the 2013 list.
+A character that neither dictionary lists takes kMandarin alone, unless it is a radical form (below).
+Syllables outside the initial-and-final scheme the test asks for (m, n, ng, hm, hng, e-circumflex) are
+left out, and no character keeps more than three readings.
 
 Usage: make_pinyin_table.py [--unihan DIR] [--output FILE]
 """
@@ -33,12 +35,41 @@ FIRST_LEAD, LAST_LEAD = 0xB0, 0xF7
 FIRST_TRAIL, LAST_TRAIL = 0xA1, 0xFE
 TRAILS_PER_LEAD = LAST_TRAIL - FIRST_TRAIL + 1
 
-# Readings the data gets wrong for this program, by character.
-OVERRIDES = {
-    # kMandarin puts zhang (grow) first, but the first meaning children learn is chang (long),
-    # and the third-wrong-try message lists the readings in table order.
-    "长": ("chang", "zhang"),
-}
+# The reading that comes first where the data puts another one first. The message after the third
+# wrong try lists the readings in table order, so the first should be the reading a child learns
+# first: the one of the word that a primary-school child meets first, named beside it. The order of
+# the data (the most customary and frequent reading in adult text) serves every other character.
+# In the order of the character table; the generator stops if a reading is not one of the character's.
+FIRST_READINGS = (
+    ("耙", "pa", "钉耙"),
+    ("剥", "bao", "剥花生"),
+    ("泊", "bo", "停泊"),
+    ("掺", "chan", "掺水"),
+    ("长", "chang", "长短"),
+    ("幢", "zhuang", "一幢楼"),
+    ("弹", "tan", "弹琴"),
+    ("翟", "zhai", "姓翟"),
+    ("地", "di", "土地"),
+    ("调", "tiao", "调皮"),
+    ("佛", "fo", "佛像"),
+    ("嚼", "jiao", "细嚼慢咽"),
+    ("咳", "ke", "咳嗽"),
+    ("傀", "kui", "傀儡"),
+    ("肋", "lei", "肋骨"),
+    ("潦", "liao", "潦草"),
+    ("率", "shuai", "率领"),
+    ("茄", "qie", "茄子"),
+    ("炔", "que", "乙炔"),
+    ("似", "si", "相似"),
+    ("拓", "tuo", "开拓"),
+    ("削", "xiao", "削铅笔"),
+    ("帧", "zhen", "一帧照片"),
+    ("爪", "zhua", "爪子"),
+    ("椎", "zhui", "脊椎"),
+    ("琢", "zhuo", "雕琢"),
+    ("柞", "zuo", "柞树"),
+)
+FIRST_READING = {character: reading for character, reading, _ in FIRST_READINGS}
 
 
 def is_scheme_syllable(syllable):
@@ -65,9 +96,35 @@ def read_unihan(path):
     return fields
 
 
-def dictionary_readings(value):
-    """Readings of a kXHC1983 or kTGHZ2013 value: 'page.entry:reading' items."""
-    return [item.split(":", 1)[1] for item in value.split()] if value else []
+def dictionary_entries(value):
+    """(locations, reading) pairs of a kXHC1983 or kTGHZ2013 value: 'page.entry,page.entry:reading' items."""
+    entries = []
+    for item in value.split() if value else []:
+        locations, reading = item.split(":", 1)
+        entries.append((locations.split(","), reading))
+    return entries
+
+
+def is_variant_location(location):
+    """Whether a kXHC1983 location is a variant form listed in brackets under another character's entry.
+
+    A location is PPPP.EEV: page PPPP, entry EE on that page, and V 0 for the entry's own character,
+    1 to 9 for the variants bracketed after it; a trailing * marks a character that stands in for an
+    unencoded one. The 2013 list has no such variants: all its locations end in 0."""
+    return location.rstrip("*")[-1] != "0"
+
+
+def xhc_readings(value):
+    """The kXHC1983 readings of the character itself.
+
+    A reading given only where the character stands as a variant of another (坏 pī as a form of 坯,
+    已 sì, 著 zhe as a form of 着) is that other character's reading, not one a child learns for this one;
+    it is left out, unless the dictionary lists the character only as a variant (後 hòu): then those
+    are its readings."""
+    entries = dictionary_entries(value)
+    own = [reading for locations, reading in entries
+           if not all(map(is_variant_location, locations))]
+    return own or [reading for _, reading in entries]
 
 
 def radical_forms(unihan_dir):
@@ -85,11 +142,9 @@ def radical_forms(unihan_dir):
 
 
 def readings_of(character, fields, radicals):
-    if character in OVERRIDES:
-        return list(OVERRIDES[character])
     entry = fields.get(character, {})
-    from_dictionaries = (dictionary_readings(entry.get("kXHC1983"))
-                         + dictionary_readings(entry.get("kTGHZ2013")))
+    from_dictionaries = (xhc_readings(entry.get("kXHC1983"))
+                         + [reading for _, reading in dictionary_entries(entry.get("kTGHZ2013"))])
     customary = entry.get("kMandarin", "").split()[:1]
     if from_dictionaries:
         candidates = [r for r in customary if toneless(r) in map(toneless, from_dictionaries)]
@@ -103,6 +158,12 @@ def readings_of(character, fields, radicals):
         syllable = toneless(reading)
         if syllable and syllable not in readings:
             readings.append(syllable)
+    first = FIRST_READING.get(character)
+    if first:
+        if first not in readings:
+            raise SystemExit(f"{character}: {first} is none of its readings {readings}")
+        readings.remove(first)
+        readings.insert(0, first)
     return readings[:MAX_READINGS]
 
 

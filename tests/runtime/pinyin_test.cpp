@@ -80,6 +80,35 @@ TEST(PinyinTable, ReadsTheTaughtSyllablesInTheTablesOrder) {
   }
 }
 
+// The reading a child learns first comes first (土地, 削铅笔, 咳嗽, 茄子 ...); the others stay right answers.
+TEST(PinyinTable, PutsTheReadingAChildLearnsFirstFirst) {
+  struct Case { const char* character; std::vector<std::string> readings; };
+  for (const Case& c : {
+          Case{"耙", {"pa", "ba"}}, Case{"剥", {"bao", "bo"}}, Case{"泊", {"bo", "po"}},
+          Case{"掺", {"chan", "can", "shan"}}, Case{"长", {"chang", "zhang"}}, Case{"幢", {"zhuang", "chuang"}},
+          Case{"弹", {"tan", "dan"}}, Case{"翟", {"zhai", "di"}}, Case{"地", {"di", "de"}},
+          Case{"调", {"tiao", "diao"}}, Case{"佛", {"fo", "fu"}}, Case{"嚼", {"jiao", "jue"}},
+          Case{"咳", {"ke", "hai"}}, Case{"傀", {"kui", "gui"}}, Case{"肋", {"lei", "le"}},
+          Case{"潦", {"liao", "lao"}}, Case{"率", {"shuai", "lu"}}, Case{"茄", {"qie", "jia"}},
+          Case{"炔", {"que", "gui"}}, Case{"似", {"si", "shi"}}, Case{"拓", {"tuo", "ta"}},
+          Case{"削", {"xiao", "xue"}}, Case{"帧", {"zhen", "zheng"}}, Case{"爪", {"zhua", "zhao"}},
+          Case{"椎", {"zhui", "chui"}}, Case{"琢", {"zhuo", "zuo"}}, Case{"柞", {"zuo", "zha"}}}) {
+    EXPECT_EQ(ReadingsOf(c.character), c.readings) << c.readings.front();
+  }
+}
+
+// A reading the dictionary gives only where the character stands for another (坏 for 坯 pi, 已 for 巳 si,
+// 著 for 着 zhe) is no answer to this character, and takes no place under the cap of three (那 nai).
+// A character listed only as a variant form (後) keeps the readings it has there.
+TEST(PinyinTable, LeavesOutReadingsOfTheCharacterStandingForAnother) {
+  struct Case { const char* character; std::vector<std::string> readings; };
+  for (const Case& c : {Case{"坏", {"huai"}}, Case{"已", {"yi"}}, Case{"那", {"na", "ne", "nei"}},
+                        Case{"著", {"zhu", "zhuo"}}, Case{"么", {"me"}}, Case{"趣", {"qu"}}, Case{"适", {"shi"}},
+                        Case{"辗", {"zhan"}}, Case{"後", {"hou"}}}) {
+    EXPECT_EQ(ReadingsOf(c.character), c.readings) << c.readings.front();
+  }
+}
+
 TEST(PinyinTable, HasNoReadingForAnythingButAGb2312ChineseCharacter) {
   for (const std::string& text :
        {"亻"s, "氵"s, "扌"s, "艹"s, "呒"s, "\xD7\xFA"s, "\xD7\xFB"s, "\xD7\xFC"s, "\xD7\xFD"s, "\xD7\xFE"s,
