@@ -71,6 +71,7 @@ def build():
                 ("last chorus", chorus_ticks), ("coda", 5 * BAR)]
     for name, ticks in sections:
         at = position
+        song.section(name, at, flute if name in ("intro", "interlude") else violin)
         if name in ("intro", "interlude"):
             flute.add(intro, at=at, transpose=12 if name == "interlude" else 0)
             chart = INTRO_CHORDS

@@ -58,6 +58,10 @@ def build():
     bells.add(melody(VERSE_FILLS, PPQ, BAR, velocity=96)[0], at=verse_at)
     bells.add(chorus, at=chorus_at, transpose=12, velocity_scale=0.95)
 
+    song.section("bells", 0, bells)
+    song.section("verse", verse_at, lead)
+    song.section("chorus", chorus_at, lead)
+
     chords, chart_ticks = chord_chart(CHORDS, BAR)
     assert chart_ticks == chorus_at + chorus_ticks
     *playing, last = chords
