@@ -93,14 +93,15 @@ def build():
     vibraphone = song.part("Chords: vibraphone", program=11, channel=8, volume=100, pan=24, reverb=75)
     vibraphone.add(comp(in_tune, [(0, 2), (2, 2)], PPQ, 65, size=2, velocity=53))
 
+    horn = song.part("Long notes: French horn", program=60, channel=10, volume=62, pan=50, reverb=80)
+    horn.add(comp(in_higher + [last], [(0, 8)], PPQ, 55, size=1, velocity=73))
+
+    # the celesta's motif leads the opening arpeggios; the flute has the tune from then on
     song.section("arpeggios", 0, celesta)
     song.section("tune", tune_at, flute)
     song.section("tune higher", higher_at, flute)
     song.section("farewell", farewell_at, flute)
     song.section("last chord", FINAL_BAR, flute)
-
-    horn = song.part("Long notes: French horn", program=60, channel=10, volume=62, pan=50, reverb=80)
-    horn.add(comp(in_higher + [last], [(0, 8)], PPQ, 55, size=1, velocity=73))
     return song
 
 
