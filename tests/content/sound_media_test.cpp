@@ -353,6 +353,23 @@ TEST_P(SongFile, EachPartPlaysOnOneChannelWithItsInstrumentChosenFirst) {
   }
 }
 
+// TimGM6mb, the soundfont the songs are balanced on, has stereo samples whose channels nearly
+// cancel when a speaker or a mono output adds them (measured left/right correlation in brackets).
+TEST_P(SongFile, NoPartChoosesAnInstrumentThatVanishesInMono) {
+  const std::map<int, const char*> cancelling = {{48, "String Ensemble 1 (-0.89)"},
+                                                 {50, "Synth Strings 1 (-0.63)"},
+                                                 {88, "New Age pad (-0.39)"},
+                                                 {92, "Bowed pad (-0.10)"}};
+  for (std::size_t t = 1; t < song_.tracks.size(); ++t) {
+    for (const Event& e : song_.tracks[t]) {
+      if (e.IsChannelMessage() && e.Kind() == 0xC0) {
+        const auto found = cancelling.find(e.data1);
+        if (found != cancelling.end()) ADD_FAILURE() << "track " << t << " chooses " << found->second;
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     BuiltInSongs, SongFile,
     ::testing::Values(SongMeasures{"song1.mid", 6, 96, 500000, 11230, std::nullopt},

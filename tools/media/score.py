@@ -113,6 +113,20 @@ def melody(text, ppq, bar, velocity=90, accent=18):
     return notes, position
 
 
+def sung(lines):
+    """Joins the lines of a sung tune.  Each line is (notes, words): the words are written under the
+    notes, one syllable per note, with the same bar lines; a tie or a rest takes no syllable.
+    Checks bar by bar that the syllables and the notes agree and returns the notes as one text."""
+    for notes, words in lines:
+        notes_per_bar = [sum(1 for token in bar.split() if token.rstrip("!").partition(":")[0] not in ("_", "r"))
+                         for bar in notes.split("|")]
+        syllables_per_bar = [len(bar.split()) for bar in words.split("|")]
+        if notes_per_bar != syllables_per_bar:
+            raise ValueError(f"{' '.join(words.split())!r}: {syllables_per_bar} syllables per bar "
+                             f"under {notes_per_bar} notes")
+    return " ".join(notes for notes, _ in lines)
+
+
 class Chord:
     __slots__ = ("start", "length", "root", "tones", "bass")
 
@@ -252,11 +266,17 @@ class Song:
     def __init__(self, ppq, tempo, length):
         self.ppq, self.tempo, self.length = ppq, tempo, length
         self.parts = []
+        self.sections = []  # (name, start tick, name of the part that carries the tune)
 
     def part(self, *args, **kwargs):
         part = Part(*args, **kwargs)
         self.parts.append(part)
         return part
+
+    def section(self, name, at, tune):
+        """Marks where a section starts and which part carries the tune in it; the balance
+        measure (measure_parts.py) compares the other parts with that one."""
+        self.sections.append((name, at, tune.name))
 
     def last_note_end(self):
         return max(n.end for p in self.parts for n in p.notes)

@@ -49,15 +49,15 @@ def build():
     assert chart_ticks == FINAL_BAR
     last = Chord(FINAL_BAR, FINAL_LENGTH, *parse_chord("F"))
     tune_at, higher_at, farewell_at = 2 * BAR, 10 * BAR, 18 * BAR
-    tune = melody(TUNE, PPQ, BAR, velocity=74)[0]
-    higher = melody(TUNE_HIGHER, PPQ, BAR, velocity=76)[0]
+    tune = melody(TUNE, PPQ, BAR, velocity=88)[0]
+    higher = melody(TUNE_HIGHER, PPQ, BAR, velocity=90)[0]
     in_tune = [c for c in chords if tune_at <= c.start < higher_at]
     in_higher = [c for c in chords if c.start >= higher_at]
 
     flute = song.part("Melody: flute", program=73, channel=0, volume=100, pan=60, reverb=70)
     flute.add(tune, at=tune_at).add(higher, at=higher_at)
-    flute.add(melody(FAREWELL, PPQ, BAR, velocity=66)[0], at=farewell_at)
-    flute.add(held_note("A4", 60), at=FINAL_BAR)
+    flute.add(melody(FAREWELL, PPQ, BAR, velocity=84)[0], at=farewell_at)
+    flute.add(held_note("A4", 84), at=FINAL_BAR)
 
     cello = song.part("Counter-melody: cello", program=42, channel=1, volume=88, pan=44, reverb=70)
     cello.add(melody(CELLO_ANSWER, PPQ, BAR, velocity=62)[0], at=higher_at)
@@ -65,35 +65,43 @@ def build():
     cello.add(bass_line([last], [(0, 8, "root")], PPQ, 46, velocity=54))
 
     piano = song.part("Arpeggios: piano", program=0, channel=2, volume=92, pan=70, reverb=70)
-    piano.add(arpeggio(chords, PPQ, 0.5, [0, 1, 2, 4, 5, 4, 2, 1], 53, hold_beats=1, velocity=54))
-    piano.add(comp([last], [(0, 8)], PPQ, 53, size=4, velocity=44))
+    piano.add(arpeggio(chords, PPQ, 0.5, [0, 1, 2, 4, 5, 4, 2, 1], 53, hold_beats=1, velocity=76))
+    piano.add(comp([last], [(0, 8)], PPQ, 53, size=4, velocity=82))
 
     harp = song.part("Arpeggios: harp", program=46, channel=3, volume=78, pan=90, reverb=75)
     sweep = list(range(8))
-    harp.add(arpeggio(chords[0::2], PPQ, 0.25, sweep, 60, hold_beats=2, velocity=44, count=8))
-    harp.add(arpeggio([last], PPQ, 0.25, sweep, 60, hold_beats=FINAL_LENGTH / PPQ, velocity=42, count=8))
+    harp.add(arpeggio(chords[0::2], PPQ, 0.25, sweep, 60, hold_beats=2, velocity=62, count=8))
+    harp.add(arpeggio([last], PPQ, 0.25, sweep, 60, hold_beats=FINAL_LENGTH / PPQ, velocity=60, count=8))
 
-    strings = song.part("Chords: strings", program=48, channel=4, volume=54, pan=34, reverb=80)
+    # slow strings: the string ensemble's stereo sample is nearly phase-inverted and vanishes in mono
+    strings = song.part("Chords: strings", program=49, channel=4, volume=110, pan=34, reverb=80)
     strings.add(comp(chords[:2] + in_tune, [(0, 4)], PPQ, 53, size=4, velocity=42))
     strings.add(comp(in_higher + [last], [(0, 8)], PPQ, 53, size=4, velocity=48))
 
     choir = song.part("Chords: choir", program=52, channel=5, volume=64, pan=96, reverb=85)
-    choir.add(comp(in_higher + [last], [(0, 8)], PPQ, 60, size=3, velocity=42))
+    choir.add(comp(in_higher + [last], [(0, 8)], PPQ, 60, size=3, velocity=70))
 
     bass = song.part("Bass: acoustic bass", program=32, channel=6, volume=84, pan=64, reverb=40)
-    bass.add(bass_line(chords[2:], [(0, 2, "root"), (2, 2, "fifth")], PPQ, 36, velocity=62))
-    bass.add(bass_line([last], [(0, 8, "root")], PPQ, 36, velocity=60))
+    bass.add(bass_line(chords[2:], [(0, 2, "root"), (2, 2, "fifth")], PPQ, 36, velocity=92))
+    bass.add(bass_line([last], [(0, 8, "root")], PPQ, 36, velocity=90))
 
     celesta = song.part("Bells: celesta", program=8, channel=7, volume=120, pan=80, reverb=80)
-    motif = melody(CELESTA_MOTIF, PPQ, BAR, velocity=72)[0]
-    celesta.add(motif).add(motif[:4], at=farewell_at)
-    celesta.add(held_note("F6", 64), at=FINAL_BAR)
+    motif = melody(CELESTA_MOTIF, PPQ, BAR, velocity=100)[0]
+    celesta.add(motif).add(motif[:4], at=farewell_at, velocity_scale=0.72)
+    celesta.add(held_note("F6", 80), at=FINAL_BAR)
 
     vibraphone = song.part("Chords: vibraphone", program=11, channel=8, volume=100, pan=24, reverb=75)
-    vibraphone.add(comp(in_tune, [(0, 2), (2, 2)], PPQ, 65, size=2, velocity=40))
+    vibraphone.add(comp(in_tune, [(0, 2), (2, 2)], PPQ, 65, size=2, velocity=53))
 
     horn = song.part("Long notes: French horn", program=60, channel=10, volume=62, pan=50, reverb=80)
-    horn.add(comp(in_higher + [last], [(0, 8)], PPQ, 55, size=1, velocity=44))
+    horn.add(comp(in_higher + [last], [(0, 8)], PPQ, 55, size=1, velocity=73))
+
+    # the celesta's motif leads the opening arpeggios; the flute has the tune from then on
+    song.section("arpeggios", 0, celesta)
+    song.section("tune", tune_at, flute)
+    song.section("tune higher", higher_at, flute)
+    song.section("farewell", farewell_at, flute)
+    song.section("last chord", FINAL_BAR, flute)
     return song
 
 

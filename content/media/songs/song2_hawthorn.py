@@ -1,5 +1,5 @@
 """山楂树 — an original lyrical waltz in the manner of a Russian folk-style song, in E minor with
-a chorus in G major, for violin, flute, bass, accordion and strings.
+a chorus in G major, for violin, flute, bass, accordion and slow strings.
 
 Intro (flute), verse and chorus (violin, the flute answering in the chorus), interlude (flute),
 verse, chorus, a last chorus with the strings, and a coda that settles on E minor; the loop
@@ -56,8 +56,9 @@ def build():
     violin = song.part("Melody: violin", program=40, channel=0, volume=104, pan=54, reverb=55)
     flute = song.part("Counter-melody: flute", program=73, channel=1, volume=92, pan=78, reverb=55)
     bass = song.part("Bass: acoustic bass", program=32, channel=2, volume=96, pan=64, reverb=25)
-    accordion = song.part("Chords: accordion", program=21, channel=3, volume=76, pan=44, reverb=40)
-    strings = song.part("Chords: strings", program=48, channel=4, volume=54, pan=84, reverb=70)
+    accordion = song.part("Chords: accordion", program=21, channel=3, volume=108, pan=44, reverb=40)
+    # slow strings: the string ensemble's stereo sample is nearly phase-inverted and vanishes in mono
+    strings = song.part("Chords: strings", program=49, channel=4, volume=96, pan=80, reverb=70)
 
     intro, intro_ticks = melody(INTRO, PPQ, BAR)
     verse, verse_ticks = melody(VERSE, PPQ, BAR)
@@ -71,6 +72,7 @@ def build():
                 ("last chorus", chorus_ticks), ("coda", 5 * BAR)]
     for name, ticks in sections:
         at = position
+        song.section(name, at, flute if name in ("intro", "interlude") else violin)
         if name in ("intro", "interlude"):
             flute.add(intro, at=at, transpose=12 if name == "interlude" else 0)
             chart = INTRO_CHORDS

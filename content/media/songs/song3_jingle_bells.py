@@ -50,13 +50,17 @@ def build():
     chorus, chorus_ticks = melody(CHORUS, PPQ, BAR)
     verse_at, chorus_at = BAR, BAR + verse_ticks
 
-    lead = song.part("Melody: flute", program=73, channel=0, volume=112, pan=58, reverb=50)
+    lead = song.part("Melody: flute", program=73, channel=0, volume=100, pan=58, reverb=50)
     lead.add(verse, at=verse_at).add(chorus, at=chorus_at)
 
-    bells = song.part("Counter-melody: glockenspiel", program=9, channel=1, volume=120, pan=84, reverb=60)
-    bells.add(melody(INTRO_BELLS, PPQ, BAR, velocity=96)[0])
-    bells.add(melody(VERSE_FILLS, PPQ, BAR, velocity=96)[0], at=verse_at)
-    bells.add(chorus, at=chorus_at, transpose=12, velocity_scale=0.95)
+    bells = song.part("Counter-melody: glockenspiel", program=9, channel=1, volume=127, pan=84, reverb=60)
+    bells.add(melody(INTRO_BELLS, PPQ, BAR, velocity=120)[0])
+    bells.add(melody(VERSE_FILLS, PPQ, BAR, velocity=120)[0], at=verse_at)
+    bells.add(chorus, at=chorus_at, transpose=12, velocity_scale=1.2)
+
+    song.section("bells", 0, bells)
+    song.section("verse", verse_at, lead)
+    song.section("chorus", chorus_at, lead)
 
     chords, chart_ticks = chord_chart(CHORDS, BAR)
     assert chart_ticks == chorus_at + chorus_ticks
@@ -67,7 +71,7 @@ def build():
     piano.add(bass_line([last], [(0, 4, "root")], PPQ, 43, velocity=84))
     piano.add(comp([last], [(0, 4)], PPQ, 55, velocity=66))
 
-    drums = song.part("Drums and sleigh bells", program=0, channel=DRUM_CHANNEL, volume=76, pan=70, reverb=35)
+    drums = song.part("Drums and sleigh bells", program=0, channel=DRUM_CHANNEL, volume=110, pan=70, reverb=35)
     drums.add(drum_grid(BELLS_ONLY, PPQ, 2, 1, 4), velocity_scale=0.8)
     drums.add(drum_grid(VERSE_GROOVE, PPQ, 2, 16, 4), at=verse_at, velocity_scale=0.75)
     drums.add(drum_grid(CHORUS_GROOVE, PPQ, 2, 15, 4), at=chorus_at, velocity_scale=0.8)
