@@ -10,10 +10,10 @@ failures=0
 "$program" &
 pid=$!
 window=$(wait_for_window 'learnbox rounded window') || { echo "FAIL: no window"; kill $pid; exit 1; }
-sleep 0.3
-/usr/bin/import -window root "$shots/rounded_window.png"
-
 left=$(( (1024 - 262) / 2 )); top=$(( (768 - 194) / 2 ))
+# A busy machine may map the window before it has painted it.
+shot_until rounded_window '[ "$(pixel "$current" $((left + 130)) $((top + 150)))" = "0,136,255" ]'
+
 expect_eq "window centred" "$(window_place "$window")" "$left,$top"
 expect_eq "background" "$(pixel "$shots/rounded_window.png" $((left + 130)) $((top + 150)))" "0,136,255"
 expect_eq "corner cut away" "$(pixel "$shots/rounded_window.png" "$left" "$top")" "0,0,0"
