@@ -1,5 +1,5 @@
 // The built-in sounds, read back from the files the program embeds: the praise sound's WAV
-// layout and level, each song's MIDI structure and measures, and the help page's character set.
+// layout and level, each song's MIDI structure and measures, and the help page's character set and text.
 // The readers here are deliberately independent of the tools that write the files.
 #include <gtest/gtest.h>
 
@@ -412,6 +412,47 @@ TEST(HelpPage, IsAnHtml5PageThatDeclaresItsUtf8CharacterSetEarly) {
   EXPECT_TRUE(IsValidUtf8(page)) << "the page is not the UTF-8 it declares";
   for (const char* activity : {"加法", "拼音汉字测试", "唐诗选辑", "背景色", "停止", "Esc"}) {
     EXPECT_NE(page.find(activity), std::string::npos) << activity;
+  }
+}
+
+// Code points of a valid UTF-8 text, each with the line it stands on.
+std::vector<std::pair<char32_t, int>> CodePointsWithLines(const std::string& text) {
+  std::vector<std::pair<char32_t, int>> points;
+  int line = 1;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const int extra = byte < 0x80 ? 0 : byte < 0xE0 ? 1 : byte < 0xF0 ? 2 : 3;
+    char32_t point = extra == 0 ? byte : byte & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) point = point << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    points.emplace_back(point, line);
+    line += point == U'\n';
+    i += static_cast<std::size_t>(extra) + 1;
+  }
+  return points;
+}
+
+bool IsChineseWritten(char32_t point) {
+  return (point >= 0x2E80 && point <= 0x9FFF) || (point >= 0xF900 && point <= 0xFAFF) ||
+         (point >= 0xFF00 && point <= 0xFFEF);
+}
+
+// A browser shows a line break in the source as a blank, which between Chinese characters or
+// after a full stop is a stray gap in the sentence: the page's Chinese text runs on unbroken.
+TEST(HelpPage, BreaksNoLineInsideChineseText) {
+  const Bytes bytes = ReadFile(MediaPath("../dovrelv1.0.html"));
+  const std::string page(bytes.begin(), bytes.end());
+  ASSERT_TRUE(IsValidUtf8(page));
+  const auto points = CodePointsWithLines(page);
+  auto blank = [](char32_t point) { return point == U' ' || point == U'\t' || point == U'\n' || point == U'\r'; };
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (points[i].first != U'\n') continue;
+    std::size_t before = i, after = i + 1;
+    while (before > 0 && blank(points[before - 1].first)) --before;
+    while (after < points.size() && blank(points[after].first)) ++after;
+    if (before > 0 && after < points.size() && IsChineseWritten(points[before - 1].first) &&
+        IsChineseWritten(points[after].first)) {
+      ADD_FAILURE() << "line " << points[i].second << " ends inside Chinese text";
+    }
   }
 }
 

@@ -11,8 +11,8 @@ failures=0
 pid=$!
 window=$(wait_for_window 'learnbox rounded window') || { echo "FAIL: no window"; kill $pid; exit 1; }
 left=$(( (1024 - 262) / 2 )); top=$(( (768 - 194) / 2 ))
-# A loaded machine may map the window some time before it is first painted.
-shot_until rounded_window '[ "$(pixel "$current" $((left + 130)) $((top + 22)))" = "255,255,255" ]'
+# A busy machine may map the window before it has painted it.
+shot_until rounded_window '[ "$(pixel "$current" $((left + 130)) $((top + 150)))" = "0,136,255" ]'
 
 expect_eq "window centred" "$(window_place "$window")" "$left,$top"
 expect_eq "background" "$(pixel "$shots/rounded_window.png" $((left + 130)) $((top + 150)))" "0,136,255"

@@ -187,27 +187,60 @@ def sea(ctx, rng):
         ctx.stroke()
 
 
+def crescent_path(ctx, x, y, r, cut_dx, cut_dy, cut_r):
+    """The disc at (x, y) less the disc of radius cut_r at the offset given: the lit part of a moon.
+
+    Drawn as one closed outline (the outer arc, then the cut disc's arc back inside it), so it can
+    be filled, outlined and haloed alike.
+    """
+    d = math.hypot(cut_dx, cut_dy)
+    toward = math.atan2(cut_dy, cut_dx)
+    along = (r * r - cut_r * cut_r + d * d) / (2 * d)  # from (x, y) to the chord of the two circles
+    half = math.acos(along / r)
+    ends = [(x + r * math.cos(toward + s * half), y + r * math.sin(toward + s * half)) for s in (1, -1)]
+    ctx.new_sub_path()
+    ctx.arc(x, y, r, toward + half, toward + 2 * math.pi - half)
+    cx, cy = x + cut_dx, y + cut_dy
+    start, end = (math.atan2(py - cy, px - cx) for px, py in (ends[1], ends[0]))
+    ctx.arc_negative(cx, cy, cut_r, start, end)
+    ctx.close_path()
+
+
+def moon(ctx, x, y, r):
+    """A crescent that opens to the upper right, with a soft halo and a sleeping face."""
+    cut = (0.62 * r, -0.42 * r, 0.86 * r)
+    # The halo follows the crescent: wide, faint outlines under the moon itself.
+    ctx.set_line_join(1)
+    for step in range(10):
+        crescent_path(ctx, x, y, r, *cut)
+        ctx.set_line_width(r * (1.2 - step * 0.11))
+        set_colour(ctx, "#FFF6C8", 0.07)
+        ctx.stroke()
+    crescent_path(ctx, x, y, r, *cut)
+    fill_stroke(ctx, radial(x - 0.45 * r, y + 0.2 * r, 0, r * 1.1,
+                            [(0, "#FFFCE6", 1), (0.6, "#FFEC8A", 1), (1, "#FFD84A", 1)]),
+                "#E8B030", r * 0.06)
+    # A closed eye and a small smile on the thick part of the crescent, and a rosy cheek.
+    ctx.set_line_cap(1)
+    ctx.set_line_width(r * 0.07)
+    set_colour(ctx, "#A07820")
+    ctx.arc(x - 0.5 * r, y - 0.05 * r, r * 0.14, 0.15 * math.pi, 0.85 * math.pi)
+    ctx.stroke()
+    ctx.arc(x - 0.28 * r, y + 0.32 * r, r * 0.16, 0.1 * math.pi, 0.7 * math.pi)
+    ctx.stroke()
+    ellipse(ctx, x - 0.62 * r, y + 0.28 * r, r * 0.12, r * 0.08)
+    set_colour(ctx, "#FF9A8A", 0.6)
+    ctx.fill()
+
+
 def evening(ctx, rng):
     ctx.rectangle(0, 0, PANEL_W, PANEL_H)
     ctx.set_source(linear(0, 0, 0, 200, [(0, "#9E9AE8"), (0.6, "#D8C8F4"), (1, "#FFE2D0")]))
     ctx.fill()
-    # Crescent moon with a sleepy face
-    ctx.arc(312, 58, 30, 0, 2 * math.pi)
-    ctx.set_source(radial(312, 58, 18, 30, [(0, "#FFF8C0", 0.6), (1, "#FFF8C0", 0)]))
-    ctx.fill()
-    ctx.new_sub_path()
-    ctx.arc(312, 58, 20, 0, 2 * math.pi)
-    ctx.new_sub_path()
-    ctx.arc_negative(324, 50, 17, 2 * math.pi, 0)
-    ctx.set_fill_rule(1)
-    fill_stroke(ctx, radial(306, 58, 0, 22, [(0, "#FFFBE0", 1), (1, "#FFE46A", 1)]))
-    ctx.set_fill_rule(0)
-    ctx.arc(300, 58, 1.4, 0, 2 * math.pi)
-    set_colour(ctx, "#B08A30")
-    ctx.fill()
+    moon(ctx, 312, 58, 23)
     for _ in range(34):
         x, y = rng.uniform(4, PANEL_W - 4), rng.uniform(6, 140)
-        if math.hypot(x - 312, y - 58) < 34:
+        if math.hypot(x - 312, y - 58) < 40:  # clear of the moon and its halo
             continue
         r = rng.uniform(1.6, 4.2)
         star_path(ctx, x, y, r, r * 0.45, turn=rng.uniform(0, 1))

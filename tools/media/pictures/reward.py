@@ -147,12 +147,17 @@ def spinning_star(frame):
         set_colour(ctx, "#C04020")
         ctx.stroke()
     ctx.restore()
-    # Sparkles that twinkle under the star
-    for k, (x, y) in enumerate(((5, 27), (15, 30), (10, 33.5), (17, 24), (4, 20))):
-        if (k + frame) % 2 == 0:
-            star_path(ctx, x, y, 2.6, 0.8, points=4)
-            set_colour(ctx, ("#FF5FC8", "#3DB8FF", "#FFC81A", "#7AD83D", "#B070FF")[k])
-            ctx.fill()
+    # Three sparkles under the star twinkle in turn: each grows to a bright four-pointed glint
+    # and shrinks again, so at the picture's own size they read as twinkling, not as specks.
+    for k, (x, y, size, colour) in enumerate(((5.5, 27.5, 4.8, "#FF4FB8"), (16.5, 26.5, 4.4, "#1FA8FF"),
+                                              (11.5, 31.5, 4.0, "#FF9A00"))):
+        glow = 0.5 + 0.5 * math.cos((frame / 7 - k / 3) * 2 * math.pi)
+        reach = size * (0.65 + 0.35 * glow)
+        star_path(ctx, x, y, reach, reach * 0.3, points=4)
+        fill_stroke(ctx, colour)
+        ctx.arc(x, y, 0.35 + 0.5 * glow, 0, 2 * math.pi)
+        set_colour(ctx, "#FFFFFF")
+        ctx.fill()
     return rgba_of(surface)
 
 
