@@ -214,6 +214,26 @@ TEST_F(WindowLayer, TimerIntervalSameValueChangesNothingAnotherRestartsZeroStops
   EXPECT_EQ(events, (std::vector<std::string>{"tick 100", "tick 200", "tick 300", "tick 470"}));
 }
 
+TEST_F(WindowLayer, LateTicksKeepToThePeriodAndAreNeverDeliveredTwice) {
+  ProgramDriver driver;
+  const UnitRef timer{&Lower, "时钟"};
+  driver.Then([timer] {
+    Set(timer, Interval, 100);
+    Clock::Instance().SetWakeUpDelay(30);
+    rt::testing::Advance(1000);
+    // Late by more than two periods: the ticks due at 1000 and 1100 come as one.
+    Clock::Instance().SetWakeUpDelay(250);
+    rt::testing::Advance(300);
+    Clock::Instance().SetWakeUpDelay(0);
+    rt::testing::Advance(200);
+  });
+  Run(driver);
+  std::vector<std::string> expected;
+  for (int k = 1; k <= 9; ++k) expected.push_back("tick " + std::to_string(k * 100 + 30));
+  for (const char* tick : {"tick 1250", "tick 1300", "tick 1400", "tick 1500"}) expected.push_back(tick);
+  EXPECT_EQ(events, expected);
+}
+
 TEST_F(WindowLayer, ModalWindowDisablesItsOpenerUntilItIsDestroyed) {
   ProgramDriver driver;
   driver.Then([] { rt::testing::Click({&Lower, "开"}); })
