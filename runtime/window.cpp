@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 #include "runtime/event_loop.h"
 #include "runtime/program_internal.h"
 #include "runtime/units/button.h"
@@ -154,10 +156,13 @@ Unit* Window::Find(std::string_view unit_name) const {
 }
 
 void Window::Show() {
+  // Centred in integer division; a window larger than the screen keeps its top left corner, and
+  // with it the title bar, on the screen.
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen) {
     const QRect area = screen->geometry();
-    widget_->move(area.left() + (area.width() - spec_.width) / 2, area.top() + (area.height() - spec_.height) / 2);
+    widget_->move(area.left() + std::max(0, (area.width() - spec_.width) / 2),
+                  area.top() + std::max(0, (area.height() - spec_.height) / 2));
   }
   widget_->show();
   widget_->activateWindow();

@@ -29,7 +29,7 @@ class Window {
   QWidget* widget() const { return widget_; }
   Unit* Find(std::string_view unit_name) const;
 
-  // Shows the window centred on the screen.
+  // Shows the window centred on the screen, its top left corner always on it.
   void Show();
   // Stops its timers and animations, hides it, raises Destroyed and lets the widget go.
   void Destroy();

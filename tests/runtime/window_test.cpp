@@ -255,6 +255,32 @@ TEST_F(WindowLayer, ModalWindowDisablesItsOpenerUntilItIsDestroyed) {
   Run(driver);
 }
 
+// Wider than any screen the tests run on, and taller.
+const WindowTemplate Wide{.name = "宽", .width = 5000, .height = 100};
+const WindowTemplate Tall{.name = "高", .width = 100, .height = 5000};
+
+TEST_F(WindowLayer, AWindowLargerThanTheScreenKeepsItsTopLeftCornerOnIt) {
+  for (const WindowTemplate* window : {&Wide, &Tall}) {
+    QPoint placed;
+    QRect screen;
+    ProgramDriver driver;
+    driver.Then([&] {
+      const QWidget* widget = rt::testing::WidgetOf({window});
+      placed = widget->pos();
+      screen = widget->screen()->geometry();
+    });
+    driver.Run([window] {
+      LoadStartWindow(*window);
+      RunMessageLoop();
+    });
+    const QPoint centred(screen.left() + (screen.width() - window->width) / 2,
+                         screen.top() + (screen.height() - window->height) / 2);
+    EXPECT_EQ(placed, QPoint(window == &Wide ? screen.left() : centred.x(),
+                             window == &Tall ? screen.top() : centred.y()))
+        << window->name;
+  }
+}
+
 TEST_F(WindowLayer, EndProgramInsideANestedLoopEndsAtOnce) {
   ProgramDriver driver;
   driver.Then([] {
