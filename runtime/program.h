@@ -7,6 +7,7 @@
 #include <string_view>
 #include <variant>
 
+#include "runtime/media.h"
 #include "runtime/text.h"
 #include "runtime/window_template.h"
 
@@ -23,8 +24,6 @@ enum Property : int {
 
 // WindowState values.
 inline constexpr int kNormal = 0, kMinimised = 2;
-
-using Bytes = std::span<const std::uint8_t>;
 
 // A property value: a number (integers, colours in the COLORREF layout 0x00BBGGRR), a flag,
 // a text, or the bytes of a picture.
@@ -50,9 +49,6 @@ inline void Set(const UnitRef& unit, Property property, int number) { SetUnitPro
 inline void Set(const UnitRef& unit, Property property, std::int64_t number) { SetUnitProperty(unit, property, number); }
 inline void Set(const UnitRef& unit, Property property, bool flag) { SetUnitProperty(unit, property, flag); }
 inline void Set(const UnitRef& unit, Property property, Bytes bytes) { SetUnitProperty(unit, property, bytes); }
-
-// The bytes of a built-in medium (a picture, a sound, a song) by its file name.
-Bytes Media(std::string_view name);
 
 // The program's start: creates the start window and shows it, not modal; returns at once.
 void LoadStartWindow(const WindowTemplate& window);

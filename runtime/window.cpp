@@ -12,22 +12,9 @@
 
 #include <algorithm>
 
-#include "runtime/event_loop.h"
-#include "runtime/program_internal.h"
-#include "runtime/units/button.h"
-#include "runtime/units/colour_picker.h"
-#include "runtime/units/edit_box.h"
-#include "runtime/units/hyperlink_box.h"
-#include "runtime/units/image_button.h"
-#include "runtime/units/label.h"
+#include "runtime/media.h"
 #include "runtime/pictures/picture.h"
-#include "runtime/units/picture_box.h"
-#include "runtime/units/progress_bar.h"
-#include "runtime/units/super_button.h"
-#include "runtime/units/tab_control.h"
-#include "runtime/units/timer.h"
-#include "runtime/units/transparent_label.h"
-#include "runtime/units/tree_box.h"
+#include "runtime/units/unit.h"
 
 namespace rt {
 namespace {
@@ -65,25 +52,6 @@ class WindowWidget : public QWidget {
   QColor background_;
 };
 
-std::unique_ptr<Unit> MakeUnit(const UnitTemplate& spec, Window& window, QWidget* parent) {
-  switch (spec.kind) {
-    case Kind::Label: return std::make_unique<Label>(spec, window, parent);
-    case Kind::TransparentLabel: return std::make_unique<TransparentLabel>(spec, window, parent);
-    case Kind::EditBox: return std::make_unique<EditBox>(spec, window, parent);
-    case Kind::PictureBox: return std::make_unique<PictureBox>(spec, window, parent);
-    case Kind::Button: return std::make_unique<Button>(spec, window, parent);
-    case Kind::ImageButton: return std::make_unique<ImageButton>(spec, window, parent);
-    case Kind::SuperButton: return std::make_unique<SuperButton>(spec, window, parent);
-    case Kind::ProgressBar: return std::make_unique<ProgressBar>(spec, window, parent);
-    case Kind::TabControl: return std::make_unique<TabControl>(spec, window, parent);
-    case Kind::ColourPicker: return std::make_unique<ColourPicker>(spec, window, parent);
-    case Kind::HyperlinkBox: return std::make_unique<HyperlinkBox>(spec, window, parent);
-    case Kind::Timer: return std::make_unique<Timer>(spec, window);
-    case Kind::TreeBox: return std::make_unique<TreeBox>(spec, window, parent);
-  }
-  return nullptr;
-}
-
 // Windows' rounded-rectangle region: corners that are quarters of a c x c ellipse.
 QRegion RoundedRegion(int width, int height) {
   const int c = std::min(width / 5, height / 5);
@@ -94,7 +62,8 @@ QRegion RoundedRegion(int width, int height) {
 
 }  // namespace
 
-Window::Window(const WindowTemplate& spec) : spec_(spec), widget_(new WindowWidget(*this, spec)) {
+Window::Window(const WindowTemplate& spec, WindowHost& host)
+    : spec_(spec), host_(host), widget_(new WindowWidget(*this, spec)) {
   Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
   if (spec.can_minimise) flags |= Qt::WindowMinimizeButtonHint;
   widget_->setWindowFlags(flags);
@@ -117,7 +86,7 @@ Window::Window(const WindowTemplate& spec) : spec_(spec), widget_(new WindowWidg
       Create(*unit_spec);
     }
     if (waiting.size() == pending.size()) {
-      ReportFatal(Join({"unit ", waiting.front()->name, " names an unknown parent ", waiting.front()->parent}));
+      host_.ReportFatal(Join({"unit ", waiting.front()->name, " names an unknown parent ", waiting.front()->parent}));
       return;
     }
     pending = std::move(waiting);
@@ -135,8 +104,8 @@ Window::Window(const WindowTemplate& spec) : spec_(spec), widget_(new WindowWidg
 
 void Window::Create(const UnitTemplate& unit_spec) {
   QWidget* parent = unit_spec.parent.empty() ? widget_ : Find(unit_spec.parent)->container();
-  if (!parent) return ReportFatal(Join({"unit ", unit_spec.parent, " cannot hold unit ", unit_spec.name}));
-  std::unique_ptr<Unit> unit = MakeUnit(unit_spec, *this, parent);
+  if (!parent) return host_.ReportFatal(Join({"unit ", unit_spec.parent, " cannot hold unit ", unit_spec.name}));
+  std::unique_ptr<Unit> unit = host_.MakeUnit(unit_spec, *this, parent);
   if (QWidget* w = unit->widget(); w && unit_spec.kind != Kind::TransparentLabel) {  // it places itself
     w->setGeometry(unit_spec.rect.left, unit_spec.rect.top, unit_spec.rect.width, unit_spec.rect.height);
   }
@@ -173,25 +142,24 @@ void Window::Destroy() {
   destroyed_ = true;
   for (auto& unit : units_) unit->Stop();
   widget_->hide();
-  Fire(spec_.on_destroyed);
-  BuryDestroyed(spec_);
+  host_.WindowDestroyed(*this);
 }
 
 bool Window::PageShown(const Unit& unit) const {
   const UnitTemplate& spec = unit.spec();
   if (spec.page < 0) return true;
-  const auto* tabs = dynamic_cast<const TabControl*>(Find(spec.parent));
-  return tabs && tabs->current() == spec.page;
+  const Unit* pages = Find(spec.parent);
+  return pages && pages->ShowsPage(spec.page);
 }
 
 void Window::ApplyVisibility(Unit& unit) {
   if (QWidget* w = unit.widget()) w->setVisible(unit.own_visible() && PageShown(unit));
 }
 
-void Window::SelectPage(const TabControl& tabs, int page) {
+void Window::SelectPage(const Unit& pages, int page) {
   Unit* first_to_focus = nullptr;
   for (auto& unit : units_) {
-    if (unit->spec().page < 0 || unit->spec().parent != tabs.spec().name) continue;
+    if (unit->spec().page < 0 || unit->spec().parent != pages.spec().name) continue;
     ApplyVisibility(*unit);
     QWidget* w = unit->widget();
     if (!first_to_focus && unit->spec().page == page && unit->TakesFocus() && w && w->isEnabled()) first_to_focus = unit.get();
