@@ -1,7 +1,7 @@
 #include "runtime/window.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -127,7 +127,7 @@ Unit* Window::Find(std::string_view unit_name) const {
 void Window::Show() {
   // Centred in integer division; a window larger than the screen keeps its top left corner, and
   // with it the title bar, on the screen.
-  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QScreen* screen = QApplication::primaryScreen();
   if (screen) {
     const QRect area = screen->geometry();
     widget_->move(area.left() + std::max(0, (area.width() - spec_.width) / 2),
@@ -187,7 +187,7 @@ bool Window::FilterInput(QObject* receiver, QEvent* event) {
   if (!target || target->window() != widget_ || destroyed_) return false;
   // A window that a modal one has disabled takes no input: no close, no drag.
   if (!widget_->isEnabled()) {
-    dragging_ = false;
+    drag_ = Drag::None;
     return false;
   }
   switch (event->type()) {
@@ -204,26 +204,44 @@ bool Window::FilterInput(QObject* receiver, QEvent* event) {
       const auto* mouse = static_cast<QMouseEvent*>(event);
       if (!spec_.drag_anywhere || mouse->button() != Qt::LeftButton) return false;
       const Unit* unit = UnitOf(target);
-      if (target == widget_ || (unit && unit->PassesDrags())) StartDrag(target, mouse->globalPosition().toPoint());
+      if (target == widget_ || (unit && unit->PassesDrags())) {
+        drag_ = Drag::Pressed;
+        drag_offset_ = mouse->globalPosition().toPoint() - widget_->pos();
+      }
       return false;
     }
-    case QEvent::MouseMove:
-      if (dragging_) widget_->move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - drag_offset_);
+    case QEvent::MouseMove: {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      if (drag_ != Drag::None && !(mouse->buttons() & Qt::LeftButton)) drag_ = Drag::None;  // its release went elsewhere
+      if (drag_ != Drag::None) FollowPointer(mouse->globalPosition().toPoint());
       return false;
+    }
     case QEvent::MouseButtonRelease:
-      dragging_ = false;
+      drag_ = Drag::None;
       return false;
     default:
       return false;
   }
 }
 
-void Window::StartDrag(QWidget*, const QPoint& global) {
-  // The window system moves the window where it can; on a bare X server it refuses, and the
-  // window follows the pointer itself until the button is released.
-  if (widget_->windowHandle() && widget_->windowHandle()->startSystemMove()) return;
-  dragging_ = true;
-  drag_offset_ = global - widget_->pos();
+void Window::FollowPointer(const QPoint& global) {
+  const QPoint place = global - drag_offset_;
+  if (drag_ == Drag::Moving) return widget_->move(place);
+  // A move starts only once the pointer has gone the toolkit's drag distance with the button
+  // held, so a click or a tap never moves the window.
+  if ((place - widget_->pos()).manhattanLength() < QApplication::startDragDistance()) return;
+  // Where the window system places the windows itself, only it can move one, from here on.
+  // Elsewhere (X11, with a window manager or without) the window follows the pointer itself:
+  // it keeps the whole drag, also the distance before the move began, and stops with the
+  // release that it sees. An X window manager's move would start from the pointer's place now,
+  // and one started as the button is released would outlast it.
+  if (QApplication::platformName().startsWith(QLatin1String("wayland")) && widget_->windowHandle() &&
+      widget_->windowHandle()->startSystemMove()) {
+    drag_ = Drag::None;
+    return;
+  }
+  drag_ = Drag::Moving;
+  widget_->move(place);
 }
 
 }  // namespace rt

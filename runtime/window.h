@@ -67,7 +67,8 @@ class Window {
  private:
   void Create(const UnitTemplate& unit_spec);
   bool PageShown(const Unit& unit) const;
-  void StartDrag(QWidget* receiver, const QPoint& global);
+  // A press that may start a drag has been made; the pointer is at `global`, the button held.
+  void FollowPointer(const QPoint& global);
 
   const WindowTemplate& spec_;
   WindowHost& host_;
@@ -75,8 +76,10 @@ class Window {
   std::vector<std::unique_ptr<Unit>> units_;
   std::map<std::string, Unit*, std::less<>> by_name_;
   bool destroyed_ = false;
-  bool dragging_ = false;
-  QPoint drag_offset_;
+  // A drag: a press that may become one, or the window following the pointer itself.
+  enum class Drag { None, Pressed, Moving };
+  Drag drag_ = Drag::None;
+  QPoint drag_offset_;  // from the window's place to the pointer, as at the press
 };
 
 }  // namespace rt
