@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QString>
 
-#include "runtime/program.h"
+#include "runtime/property.h"
 #include "runtime/window_template.h"
 
 class QWidget;
