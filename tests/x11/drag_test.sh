@@ -2,7 +2,8 @@
 # Dragging the main window by any point, with a window manager and on a bare X server: a quick
 # click (press and release with no time between, as a touchpad tap) on a place that passes
 # drags never moves the window, also when the pointer moves on afterwards; a drag moves it by
-# the drag. And a window larger than the screen keeps its top left corner on the screen.
+# the drag. And a window larger than the screen keeps its top left corner, and its close button,
+# on the screen.
 set -u
 program=$1
 shots=$2
@@ -94,6 +95,10 @@ main=$(wait_for_window 'P e l l o r y') || { echo "FAIL: no scaled main window";
 sleep 0.5
 shot scaled-main
 expect_eq "a main window larger than the screen starts at the top left" "$(window_place "$main")" "0,0"
-kill "$pid" 2>/dev/null
-wait "$pid" 2>/dev/null
+# Its close button is on the screen and ends the program.
+xdotool mousemove $((2 * (407 + 86 + 8))) $((2 * 8))
+sleep 0.2
+xdotool click 1
+wait_for_exit "$pid"
+expect_eq "the scaled window's close button ends the program" "$exit_code" "0"
 [ "$failures" -eq 0 ]
