@@ -39,6 +39,7 @@ void Clock::Cancel(TaskId id) {
 void Clock::UseManualTime(Millis start) {
   manual_ = true;
   manual_now_ = start;
+  wake_up_delay_ = 0;
   tasks_.clear();
   due_of_.clear();
   if (wake_up_) wake_up_->stop();
@@ -46,8 +47,8 @@ void Clock::UseManualTime(Millis start) {
 
 void Clock::Advance(Millis ms) {
   const Millis target = manual_now_ + ms;
-  while (!tasks_.empty() && tasks_.begin()->first.first <= target) {
-    manual_now_ = std::max(manual_now_, tasks_.begin()->first.first);
+  while (!tasks_.empty() && tasks_.begin()->first.first + wake_up_delay_ <= target) {
+    manual_now_ = std::max(manual_now_, tasks_.begin()->first.first + wake_up_delay_);
     RunDue(manual_now_);
   }
   manual_now_ = target;

@@ -33,6 +33,9 @@ class Clock {
 
   // Manual time: moves the clock forward by `ms`, running each task when its time comes.
   void Advance(Millis ms);
+  // Manual time: from now on every wake-up comes `late` ms after the task it wakes for is due,
+  // and runs every task due by then, as a busy or slow system does. UseManualTime sets it to 0.
+  void SetWakeUpDelay(Millis late) { wake_up_delay_ = late; }
 
   Clock(const Clock&) = delete;
   Clock& operator=(const Clock&) = delete;
@@ -50,6 +53,7 @@ class Clock {
   TaskId next_id_ = 1;
   bool manual_ = false;
   Millis manual_now_ = 0;
+  Millis wake_up_delay_ = 0;
   QPointer<QTimer> wake_up_;  // belongs to the application, which outlives every wait
 };
 

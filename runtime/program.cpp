@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QPointer>
@@ -23,6 +22,7 @@
 #include "runtime/sound/audio.h"
 #include "runtime/units/hyperlink_box.h"
 #include "runtime/units/unit.h"
+#include "runtime/units/unit_factory.h"
 #include "runtime/window.h"
 
 namespace rt {
@@ -31,7 +31,6 @@ namespace {
 struct Registry {
   std::map<const WindowTemplate*, std::unique_ptr<Window>> live;
   std::vector<std::unique_ptr<Window>> gone;  // destroyed, deleted once no handler of theirs can run
-  std::map<std::string, QByteArray, std::less<>> media;
   DesktopOpener opener;
 };
 
@@ -118,6 +117,25 @@ void Bury(const WindowTemplate* spec) {
   registry.live.erase(found);
 }
 
+// What the program does for its windows: units of every kind, a destroyed window's Destroyed
+// handler and its burial, and the platform's fatal error.
+class ProgramHost final : public WindowHost {
+ public:
+  std::unique_ptr<Unit> MakeUnit(const UnitTemplate& spec, Window& window, QWidget* parent) override {
+    return rt::MakeUnit(spec, window, parent);
+  }
+  void WindowDestroyed(Window& window) override {
+    Fire(window.spec().on_destroyed);
+    Bury(&window.spec());
+  }
+  void ReportFatal(std::string_view message) override { rt::ReportFatal(message); }
+};
+
+ProgramHost& TheHost() {
+  static ProgramHost host;
+  return host;
+}
+
 bool AnyWindowLeft() {
   for (const auto& [spec, window] : TheRegistry().live) {
     if (!window->destroyed()) return true;
@@ -129,7 +147,7 @@ bool AnyWindowLeft() {
 // still there after Created keeps the new one over it (the window manager may raise it on a click).
 void CreateWindow(const WindowTemplate& spec, const QPointer<QWidget>& opener = nullptr) {
   auto& live = TheRegistry().live;
-  auto window = std::make_unique<Window>(spec);
+  auto window = std::make_unique<Window>(spec, TheHost());
   Window* created = window.get();
   live[&spec] = std::move(window);
   Fire(spec.on_created);
@@ -151,8 +169,6 @@ bool DefaultOpener(const std::string& target, bool browser) {
 }
 
 }  // namespace
-
-void BuryDestroyed(const WindowTemplate& spec) { Bury(&spec); }
 
 void DeleteBuriedWindows() { TheRegistry().gone.clear(); }
 
@@ -185,17 +201,6 @@ void SetUnitProperty(const UnitRef& ref, Property property, const Value& value) 
 Text GetText(const UnitRef& ref, Property property) { return AsText(GetUnitProperty(ref, property)); }
 
 std::int64_t GetNumber(const UnitRef& ref, Property property) { return AsNumber(GetUnitProperty(ref, property)); }
-
-Bytes Media(std::string_view name) {
-  auto& media = TheRegistry().media;
-  auto found = media.find(name);
-  if (found == media.end()) {
-    QFile file(QStringLiteral(":/media/") + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-    QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    found = media.emplace(std::string(name), std::move(bytes)).first;
-  }
-  return Bytes(reinterpret_cast<const std::uint8_t*>(found->second.constData()), static_cast<std::size_t>(found->second.size()));
-}
 
 void LoadStartWindow(const WindowTemplate& window) {
   CreateWindow(window);

@@ -5,30 +5,13 @@
 #include <functional>
 #include <span>
 #include <string_view>
-#include <variant>
 
+#include "runtime/media.h"
+#include "runtime/property.h"
 #include "runtime/text.h"
 #include "runtime/window_template.h"
 
 namespace rt {
-
-// Unit properties by index. Several kinds share an index for their own property.
-enum Property : int {
-  Left = 0, Top = 1, Width = 2, Height = 3, Tag = 4, Visible = 5, Disabled = 6, MousePointer = 7,
-  Caption = 8, Content = 8, ChosenColour = 8, Interval = 8,
-  BackColour = 9, Picture = 10,
-  Animated = 12, Maximum = 12, CurrentTab = 12,
-  Position = 13, CurrentItem = 16, WindowState = 18, SelectionLength = 25,
-};
-
-// WindowState values.
-inline constexpr int kNormal = 0, kMinimised = 2;
-
-using Bytes = std::span<const std::uint8_t>;
-
-// A property value: a number (integers, colours in the COLORREF layout 0x00BBGGRR), a flag,
-// a text, or the bytes of a picture.
-using Value = std::variant<std::int64_t, bool, Text, Bytes>;
 
 // A unit of a window, by its template name; an empty unit name stands for the window itself.
 struct UnitRef {
@@ -50,9 +33,6 @@ inline void Set(const UnitRef& unit, Property property, int number) { SetUnitPro
 inline void Set(const UnitRef& unit, Property property, std::int64_t number) { SetUnitProperty(unit, property, number); }
 inline void Set(const UnitRef& unit, Property property, bool flag) { SetUnitProperty(unit, property, flag); }
 inline void Set(const UnitRef& unit, Property property, Bytes bytes) { SetUnitProperty(unit, property, bytes); }
-
-// The bytes of a built-in medium (a picture, a sound, a song) by its file name.
-Bytes Media(std::string_view name);
 
 // The program's start: creates the start window and shows it, not modal; returns at once.
 void LoadStartWindow(const WindowTemplate& window);

@@ -11,8 +11,6 @@ class Window;
 
 // The live window of a template, or nullptr.
 Window* LiveWindow(const WindowTemplate& spec);
-// A destroyed window leaves the registry at once; its objects go when no handler of theirs runs.
-void BuryDestroyed(const WindowTemplate& spec);
 void CloseAllWindows();
 
 // Fonts and the input rules of every window, once the toolkit's application exists.

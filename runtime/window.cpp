@@ -1,7 +1,7 @@
 #include "runtime/window.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,22 +10,11 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "runtime/event_loop.h"
-#include "runtime/program_internal.h"
-#include "runtime/units/button.h"
-#include "runtime/units/colour_picker.h"
-#include "runtime/units/edit_box.h"
-#include "runtime/units/hyperlink_box.h"
-#include "runtime/units/image_button.h"
-#include "runtime/units/label.h"
+#include <algorithm>
+
+#include "runtime/media.h"
 #include "runtime/pictures/picture.h"
-#include "runtime/units/picture_box.h"
-#include "runtime/units/progress_bar.h"
-#include "runtime/units/super_button.h"
-#include "runtime/units/tab_control.h"
-#include "runtime/units/timer.h"
-#include "runtime/units/transparent_label.h"
-#include "runtime/units/tree_box.h"
+#include "runtime/units/unit.h"
 
 namespace rt {
 namespace {
@@ -63,25 +52,6 @@ class WindowWidget : public QWidget {
   QColor background_;
 };
 
-std::unique_ptr<Unit> MakeUnit(const UnitTemplate& spec, Window& window, QWidget* parent) {
-  switch (spec.kind) {
-    case Kind::Label: return std::make_unique<Label>(spec, window, parent);
-    case Kind::TransparentLabel: return std::make_unique<TransparentLabel>(spec, window, parent);
-    case Kind::EditBox: return std::make_unique<EditBox>(spec, window, parent);
-    case Kind::PictureBox: return std::make_unique<PictureBox>(spec, window, parent);
-    case Kind::Button: return std::make_unique<Button>(spec, window, parent);
-    case Kind::ImageButton: return std::make_unique<ImageButton>(spec, window, parent);
-    case Kind::SuperButton: return std::make_unique<SuperButton>(spec, window, parent);
-    case Kind::ProgressBar: return std::make_unique<ProgressBar>(spec, window, parent);
-    case Kind::TabControl: return std::make_unique<TabControl>(spec, window, parent);
-    case Kind::ColourPicker: return std::make_unique<ColourPicker>(spec, window, parent);
-    case Kind::HyperlinkBox: return std::make_unique<HyperlinkBox>(spec, window, parent);
-    case Kind::Timer: return std::make_unique<Timer>(spec, window);
-    case Kind::TreeBox: return std::make_unique<TreeBox>(spec, window, parent);
-  }
-  return nullptr;
-}
-
 // Windows' rounded-rectangle region: corners that are quarters of a c x c ellipse.
 QRegion RoundedRegion(int width, int height) {
   const int c = std::min(width / 5, height / 5);
@@ -92,7 +62,8 @@ QRegion RoundedRegion(int width, int height) {
 
 }  // namespace
 
-Window::Window(const WindowTemplate& spec) : spec_(spec), widget_(new WindowWidget(*this, spec)) {
+Window::Window(const WindowTemplate& spec, WindowHost& host)
+    : spec_(spec), host_(host), widget_(new WindowWidget(*this, spec)) {
   Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
   if (spec.can_minimise) flags |= Qt::WindowMinimizeButtonHint;
   widget_->setWindowFlags(flags);
@@ -115,7 +86,7 @@ Window::Window(const WindowTemplate& spec) : spec_(spec), widget_(new WindowWidg
       Create(*unit_spec);
     }
     if (waiting.size() == pending.size()) {
-      ReportFatal(Join({"unit ", waiting.front()->name, " names an unknown parent ", waiting.front()->parent}));
+      host_.ReportFatal(Join({"unit ", waiting.front()->name, " names an unknown parent ", waiting.front()->parent}));
       return;
     }
     pending = std::move(waiting);
@@ -133,8 +104,8 @@ Window::Window(const WindowTemplate& spec) : spec_(spec), widget_(new WindowWidg
 
 void Window::Create(const UnitTemplate& unit_spec) {
   QWidget* parent = unit_spec.parent.empty() ? widget_ : Find(unit_spec.parent)->container();
-  if (!parent) return ReportFatal(Join({"unit ", unit_spec.parent, " cannot hold unit ", unit_spec.name}));
-  std::unique_ptr<Unit> unit = MakeUnit(unit_spec, *this, parent);
+  if (!parent) return host_.ReportFatal(Join({"unit ", unit_spec.parent, " cannot hold unit ", unit_spec.name}));
+  std::unique_ptr<Unit> unit = host_.MakeUnit(unit_spec, *this, parent);
   if (QWidget* w = unit->widget(); w && unit_spec.kind != Kind::TransparentLabel) {  // it places itself
     w->setGeometry(unit_spec.rect.left, unit_spec.rect.top, unit_spec.rect.width, unit_spec.rect.height);
   }
@@ -154,10 +125,13 @@ Unit* Window::Find(std::string_view unit_name) const {
 }
 
 void Window::Show() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
+  // Centred in integer division; a window larger than the screen keeps its top left corner, and
+  // with it the title bar, on the screen.
+  const QScreen* screen = QApplication::primaryScreen();
   if (screen) {
     const QRect area = screen->geometry();
-    widget_->move(area.left() + (area.width() - spec_.width) / 2, area.top() + (area.height() - spec_.height) / 2);
+    widget_->move(area.left() + std::max(0, (area.width() - spec_.width) / 2),
+                  area.top() + std::max(0, (area.height() - spec_.height) / 2));
   }
   widget_->show();
   widget_->activateWindow();
@@ -168,25 +142,24 @@ void Window::Destroy() {
   destroyed_ = true;
   for (auto& unit : units_) unit->Stop();
   widget_->hide();
-  Fire(spec_.on_destroyed);
-  BuryDestroyed(spec_);
+  host_.WindowDestroyed(*this);
 }
 
 bool Window::PageShown(const Unit& unit) const {
   const UnitTemplate& spec = unit.spec();
   if (spec.page < 0) return true;
-  const auto* tabs = dynamic_cast<const TabControl*>(Find(spec.parent));
-  return tabs && tabs->current() == spec.page;
+  const Unit* pages = Find(spec.parent);
+  return pages && pages->ShowsPage(spec.page);
 }
 
 void Window::ApplyVisibility(Unit& unit) {
   if (QWidget* w = unit.widget()) w->setVisible(unit.own_visible() && PageShown(unit));
 }
 
-void Window::SelectPage(const TabControl& tabs, int page) {
+void Window::SelectPage(const Unit& pages, int page) {
   Unit* first_to_focus = nullptr;
   for (auto& unit : units_) {
-    if (unit->spec().page < 0 || unit->spec().parent != tabs.spec().name) continue;
+    if (unit->spec().page < 0 || unit->spec().parent != pages.spec().name) continue;
     ApplyVisibility(*unit);
     QWidget* w = unit->widget();
     if (!first_to_focus && unit->spec().page == page && unit->TakesFocus() && w && w->isEnabled()) first_to_focus = unit.get();
@@ -214,7 +187,7 @@ bool Window::FilterInput(QObject* receiver, QEvent* event) {
   if (!target || target->window() != widget_ || destroyed_) return false;
   // A window that a modal one has disabled takes no input: no close, no drag.
   if (!widget_->isEnabled()) {
-    dragging_ = false;
+    drag_ = Drag::None;
     return false;
   }
   switch (event->type()) {
@@ -231,26 +204,44 @@ bool Window::FilterInput(QObject* receiver, QEvent* event) {
       const auto* mouse = static_cast<QMouseEvent*>(event);
       if (!spec_.drag_anywhere || mouse->button() != Qt::LeftButton) return false;
       const Unit* unit = UnitOf(target);
-      if (target == widget_ || (unit && unit->PassesDrags())) StartDrag(target, mouse->globalPosition().toPoint());
+      if (target == widget_ || (unit && unit->PassesDrags())) {
+        drag_ = Drag::Pressed;
+        drag_offset_ = mouse->globalPosition().toPoint() - widget_->pos();
+      }
       return false;
     }
-    case QEvent::MouseMove:
-      if (dragging_) widget_->move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - drag_offset_);
+    case QEvent::MouseMove: {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      if (drag_ != Drag::None && !(mouse->buttons() & Qt::LeftButton)) drag_ = Drag::None;  // its release went elsewhere
+      if (drag_ != Drag::None) FollowPointer(mouse->globalPosition().toPoint());
       return false;
+    }
     case QEvent::MouseButtonRelease:
-      dragging_ = false;
+      drag_ = Drag::None;
       return false;
     default:
       return false;
   }
 }
 
-void Window::StartDrag(QWidget*, const QPoint& global) {
-  // The window system moves the window where it can; on a bare X server it refuses, and the
-  // window follows the pointer itself until the button is released.
-  if (widget_->windowHandle() && widget_->windowHandle()->startSystemMove()) return;
-  dragging_ = true;
-  drag_offset_ = global - widget_->pos();
+void Window::FollowPointer(const QPoint& global) {
+  const QPoint place = global - drag_offset_;
+  if (drag_ == Drag::Moving) return widget_->move(place);
+  // A move starts only once the pointer has gone the toolkit's drag distance with the button
+  // held, so a click or a tap never moves the window.
+  if ((place - widget_->pos()).manhattanLength() < QApplication::startDragDistance()) return;
+  // Where the window system places the windows itself, only it can move one, from here on.
+  // Elsewhere (X11, with a window manager or without) the window follows the pointer itself:
+  // it keeps the whole drag, also the distance before the move began, and stops with the
+  // release that it sees. An X window manager's move would start from the pointer's place now,
+  // and one started as the button is released would outlast it.
+  if (QApplication::platformName().startsWith(QLatin1String("wayland")) && widget_->windowHandle() &&
+      widget_->windowHandle()->startSystemMove()) {
+    drag_ = Drag::None;
+    return;
+  }
+  drag_ = Drag::Moving;
+  widget_->move(place);
 }
 
 }  // namespace rt

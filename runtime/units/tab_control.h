@@ -14,7 +14,7 @@ class TabControl : public Unit {
   Value Get(Property property) override;
   void Set(Property property, const Value& value) override;
   bool PassesDrags() const override { return true; }
-  int current() const { return current_; }
+  bool ShowsPage(int page) const override { return page == current_; }
 
  private:
   class View;

@@ -31,13 +31,22 @@ void Timer::Stop() {
 void Timer::Restart() {
   Stop();
   if (interval_ <= 0) return;
-  Clock& clock = Clock::Instance();
-  next_ = clock.Schedule(clock.Now() + interval_, [this] { Tick(); });
+  ScheduleAt(Clock::Instance().Now() + interval_);
+}
+
+void Timer::ScheduleAt(Millis due) {
+  due_ = due;
+  next_ = Clock::Instance().Schedule(due, [this] { Tick(); });
 }
 
 void Timer::Tick() {
-  next_ = 0;
-  Restart();  // the next period runs from this tick, also while the handler waits in a nested loop
+  // The next tick is scheduled before the handler runs, so that it also comes while the handler
+  // waits in a nested loop. It is due one period after this one was due; when that time has
+  // passed already, the ticks missed are dropped and the next one in the future follows.
+  const Millis now = Clock::Instance().Now();
+  Millis next = due_ + interval_;
+  if (next <= now) next += ((now - next) / interval_ + 1) * interval_;
+  ScheduleAt(next);
   Fire(spec().on_click);
 }
 

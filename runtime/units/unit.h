@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QString>
 
-#include "runtime/program.h"
+#include "runtime/property.h"
 #include "runtime/window_template.h"
 
 class QWidget;
@@ -36,6 +36,8 @@ class Unit {
   virtual bool TakesFocus() const { return false; }
   // Whether a press on the unit also moves a window that is dragged by any point.
   virtual bool PassesDrags() const { return false; }
+  // Whether the unit holds pages (a tab control) and `page` is the one it shows.
+  virtual bool ShowsPage(int /*page*/) const { return false; }
   // Stops whatever runs on the clock; called as soon as the window is destroyed.
   virtual void Stop() {}
 

@@ -91,21 +91,33 @@ const WindowTemplate Modal{
 
 const UnitRef kTabs{&Lower, "选择夹"};
 
-void SendMouse(QWidget* target, QEvent::Type type, QPoint local, QPoint global) {
-  QMouseEvent event(type, local, global, Qt::LeftButton, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {});
-  QApplication::sendEvent(target, &event);
-}
+// One step of the mouse on a unit: a press, a move to `at` (from the press) with the button
+// held or not, or a release.
+struct MouseStep {
+  QEvent::Type type;
+  QPoint at;
+  bool held = true;
+};
 
-// Presses on a unit, moves the pointer by (30, 40) and lets go; gives how far the window moved.
-QPoint DragBy(const UnitRef& unit) {
+// Sends the steps to a unit, from its point (5, 5); gives how far the window moved.
+QPoint MoveWindowBy(const UnitRef& unit, const std::vector<MouseStep>& steps) {
   QWidget* window = rt::testing::WidgetOf({unit.window});
   QWidget* target = rt::testing::WidgetOf(unit);
   const QPoint before = window->pos();
   const QPoint local(5, 5), global = target->mapToGlobal(local);
-  SendMouse(target, QEvent::MouseButtonPress, local, global);
-  SendMouse(target, QEvent::MouseMove, local + QPoint(30, 40), global + QPoint(30, 40));
-  SendMouse(target, QEvent::MouseButtonRelease, local + QPoint(30, 40), global + QPoint(30, 40));
+  for (const MouseStep& step : steps) {
+    const Qt::MouseButton button = step.type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held = step.held && step.type != QEvent::MouseButtonRelease ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(step.type, local + step.at, global + step.at, button, held, {});
+    QApplication::sendEvent(target, &event);
+  }
   return window->pos() - before;
+}
+
+// Presses on a unit, moves the pointer by (30, 40) and lets go; gives how far the window moved.
+QPoint DragBy(const UnitRef& unit) {
+  return MoveWindowBy(unit, {{QEvent::MouseButtonPress, {}}, {QEvent::MouseMove, {30, 40}},
+                             {QEvent::MouseButtonRelease, {30, 40}}});
 }
 
 class WindowLayer : public ::testing::Test {
@@ -214,6 +226,26 @@ TEST_F(WindowLayer, TimerIntervalSameValueChangesNothingAnotherRestartsZeroStops
   EXPECT_EQ(events, (std::vector<std::string>{"tick 100", "tick 200", "tick 300", "tick 470"}));
 }
 
+TEST_F(WindowLayer, LateTicksKeepToThePeriodAndAreNeverDeliveredTwice) {
+  ProgramDriver driver;
+  const UnitRef timer{&Lower, "时钟"};
+  driver.Then([timer] {
+    Set(timer, Interval, 100);
+    Clock::Instance().SetWakeUpDelay(30);
+    rt::testing::Advance(1000);
+    // Late by more than two periods: the ticks due at 1000 and 1100 come as one.
+    Clock::Instance().SetWakeUpDelay(250);
+    rt::testing::Advance(300);
+    Clock::Instance().SetWakeUpDelay(0);
+    rt::testing::Advance(200);
+  });
+  Run(driver);
+  std::vector<std::string> expected;
+  for (int k = 1; k <= 9; ++k) expected.push_back("tick " + std::to_string(k * 100 + 30));
+  for (const char* tick : {"tick 1250", "tick 1300", "tick 1400", "tick 1500"}) expected.push_back(tick);
+  EXPECT_EQ(events, expected);
+}
+
 TEST_F(WindowLayer, ModalWindowDisablesItsOpenerUntilItIsDestroyed) {
   ProgramDriver driver;
   driver.Then([] { rt::testing::Click({&Lower, "开"}); })
@@ -233,6 +265,32 @@ TEST_F(WindowLayer, ModalWindowDisablesItsOpenerUntilItIsDestroyed) {
         EXPECT_EQ(events, (std::vector<std::string>{"open", "returned", "caption after"}));
       });
   Run(driver);
+}
+
+// Wider than any screen the tests run on, and taller.
+const WindowTemplate Wide{.name = "宽", .width = 5000, .height = 100};
+const WindowTemplate Tall{.name = "高", .width = 100, .height = 5000};
+
+TEST_F(WindowLayer, AWindowLargerThanTheScreenKeepsItsTopLeftCornerOnIt) {
+  for (const WindowTemplate* window : {&Wide, &Tall}) {
+    QPoint placed;
+    QRect screen;
+    ProgramDriver driver;
+    driver.Then([&] {
+      const QWidget* widget = rt::testing::WidgetOf({window});
+      placed = widget->pos();
+      screen = widget->screen()->geometry();
+    });
+    driver.Run([window] {
+      LoadStartWindow(*window);
+      RunMessageLoop();
+    });
+    const QPoint centred(screen.left() + (screen.width() - window->width) / 2,
+                         screen.top() + (screen.height() - window->height) / 2);
+    EXPECT_EQ(placed, QPoint(window == &Wide ? screen.left() : centred.x(),
+                             window == &Tall ? screen.top() : centred.y()))
+        << window->name;
+  }
 }
 
 TEST_F(WindowLayer, EndProgramInsideANestedLoopEndsAtOnce) {
@@ -320,6 +378,31 @@ TEST_F(WindowLayer, LabelsMoveAWindowDraggedByAnyPointWhileEditBoxesAndButtonsDo
     EXPECT_EQ(DragBy({&Lower, "上"}), QPoint(0, 0));
     Set(kTabs, CurrentTab, 1);
     EXPECT_EQ(DragBy({&Lower, "编辑框1"}), QPoint(0, 0));
+  });
+  Run(driver);
+}
+
+TEST_F(WindowLayer, AMoveStartsOnlyOnceThePointerHasGoneTheDragDistanceWithTheButtonHeld) {
+  const int distance = QApplication::startDragDistance();
+  constexpr auto press = QEvent::MouseButtonPress, move = QEvent::MouseMove, release = QEvent::MouseButtonRelease;
+  const struct {
+    const char* what;
+    std::vector<MouseStep> steps;
+    QPoint moved;
+  } cases[] = {
+      {"a tap, then the pointer moves on", {{press, {}}, {release, {}}, {move, {30, 40}, false}}, {0, 0}},
+      {"a press that moves less than the drag distance",
+       {{press, {}}, {move, {distance - 1, 0}}, {release, {distance - 1, 0}}}, {0, 0}},
+      {"a move with the button no longer held (its release went elsewhere)",
+       {{press, {}}, {move, {30, 40}, false}, {move, {60, 80}}}, {0, 0}},
+      {"a drag keeps the distance before the move began",
+       {{press, {}}, {move, {distance - 1, 0}}, {move, {30, 40}}, {release, {30, 40}}}, {30, 40}},
+      {"after the release the window stays", {{press, {}}, {move, {30, 40}}, {release, {30, 40}}, {move, {90, 90}, false}},
+       {30, 40}},
+  };
+  ProgramDriver driver;
+  driver.Then([&] {
+    for (const auto& c : cases) EXPECT_EQ(MoveWindowBy({&Lower, "红"}, c.steps), c.moved) << c.what;
   });
   Run(driver);
 }

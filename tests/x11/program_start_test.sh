@@ -37,8 +37,8 @@ expect_at_least "red close button" "$(count_near "$shots/main.png" $((mx + 493))
 expect_eq "no tab headers to be seen: the banner's wire lies over them" \
   "$(count_near "$shots/main.png" $((mx + 112)) $((my + 43)) 100 18 212 208 200 4)" "0"
 
-# A press and drag on the blue background moves the window. The window manager takes the move
-# over from the press on, so the pointer moves in small steps with time between them, as a hand.
+# A press and drag on the blue background moves the window. The pointer moves in small steps
+# with time between them, as a hand.
 xdotool mousemove $((mx + 104)) $((my + 200))
 sleep 0.2
 xdotool mousedown 1
