@@ -1,7 +1,14 @@
 #include "runtime/units/tree_box.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include "runtime/event_loop.h"
@@ -12,6 +19,50 @@ namespace {
 
 constexpr int kIconWidth = 16;
 constexpr int kIconHeight = 15;
+// The menu is a narrow column (95 pixels) of texts up to four levels deep: a small step per
+// level, slim margins and a slim scroll bar leave room for the texts themselves.
+constexpr int kIndentation = 6;
+constexpr int kRowHeight = 18;
+constexpr int kScrollBarWidth = 8;
+
+// Slim margins around an item's icon and text, and a slim scroll bar.
+class CompactStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_FocusFrameHMargin) return 0;
+    if (metric == PM_ScrollBarExtent) return kScrollBarWidth;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+// Rows of one height; a text cut to "…" shows whole as its tooltip.
+class ItemLook : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {QStyledItemDelegate::sizeHint(option, index).width(), kRowHeight};
+  }
+  bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) override {
+    if (event->type() != QEvent::ToolTip || !index.isValid()) return QStyledItemDelegate::helpEvent(event, view, option, index);
+    if (!IsCut(option, index)) {
+      QToolTip::hideText();
+      return true;
+    }
+    QToolTip::showText(event->globalPos(), index.data(Qt::DisplayRole).toString(), view);
+    return true;
+  }
+  // Whether the item's text is wider than the room the style gives it.
+  bool IsCut(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    const QWidget* widget = item.widget;
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
+    const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1);
+    return item.fontMetrics.horizontalAdvance(item.text) + margins > text.width();
+  }
+};
 
 std::vector<QIcon> IconsOf(const Text& strip_name) {
   std::vector<QIcon> icons;
@@ -30,7 +81,31 @@ class TreeBox::View : public QTreeWidget {
   using QTreeWidget::QTreeWidget;
   std::function<void()> clicked_again;
 
+  // Whether an item's text is cut to "…" where the tree shows it now.
+  bool IsCut(QTreeWidgetItem* item) const {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualItemRect(item);
+    return static_cast<const ItemLook*>(itemDelegate())->IsCut(option, indexFromItem(item));
+  }
+
  protected:
+  // A small triangle in the level step left of an item that has children: pointing right while
+  // they are hidden, down while they show.
+  void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override {
+    if (!model()->hasChildren(index) || rect.width() < indentation()) return;
+    const QPoint centre(rect.right() - indentation() / 2, rect.center().y());
+    const QPolygon arrow = isExpanded(index)
+        ? QPolygon({centre + QPoint(-3, -1), centre + QPoint(3, -1), centre + QPoint(0, 2)})
+        : QPolygon({centre + QPoint(-1, -3), centre + QPoint(-1, 3), centre + QPoint(2, 0)});
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QColor(0x40, 0x40, 0x40));
+    painter->drawPolygon(arrow);
+    painter->restore();
+  }
+
   void mousePressEvent(QMouseEvent* event) override {
     QTreeWidgetItem* before = currentItem();
     QTreeWidget::mousePressEvent(event);
@@ -41,11 +116,19 @@ class TreeBox::View : public QTreeWidget {
 TreeBox::TreeBox(const UnitTemplate& spec, Window& window, QWidget* parent)
     : Unit(spec, window), tree_(new View(parent)) {
   tree_->setHeaderHidden(true);
-  tree_->setIndentation(10);
-  // A narrow tree shows its texts whole and scrolls sideways, rather than cutting them to "…".
-  tree_->setTextElideMode(Qt::ElideNone);
-  tree_->header()->setStretchLastSection(false);
-  tree_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  auto* style = new CompactStyle;
+  style->setParent(tree_);
+  tree_->setStyle(style);
+  tree_->verticalScrollBar()->setStyle(style);
+  tree_->setItemDelegate(new ItemLook(tree_));
+  // The root is always open, so it needs no level step of its own.
+  tree_->setRootIsDecorated(false);
+  tree_->setIndentation(kIndentation);
+  // The tree never scrolls sideways: a text that does not fit ends in "…" and shows whole as
+  // its tooltip.
+  tree_->setTextElideMode(Qt::ElideRight);
+  tree_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  tree_->header()->setStretchLastSection(true);
   tree_->setIconSize(QSize(kIconWidth, kIconHeight));
   tree_->setFocusPolicy(spec.tab_stop ? Qt::StrongFocus : Qt::ClickFocus);
   QPalette palette = tree_->palette();
@@ -65,6 +148,9 @@ TreeBox::TreeBox(const UnitTemplate& spec, Window& window, QWidget* parent)
   }
   tree_->expandToDepth(1);
   tree_->setCurrentItem(nullptr);
+  QObject::connect(tree_, &QTreeWidget::itemCollapsed, this, [](QTreeWidgetItem* item) {
+    if (!item->parent()) item->setExpanded(true);
+  });
 
   const auto raise = [this] { Fire(this->spec().on_click); };
   QObject::connect(tree_, &QTreeWidget::currentItemChanged, this, [raise](QTreeWidgetItem* now, QTreeWidgetItem*) {
@@ -74,6 +160,11 @@ TreeBox::TreeBox(const UnitTemplate& spec, Window& window, QWidget* parent)
 }
 
 QWidget* TreeBox::widget() { return tree_; }
+
+bool TreeBox::IsCut(int index) const {
+  QTreeWidgetItem* item = Item(index);
+  return item && tree_->IsCut(item);
+}
 
 QTreeWidgetItem* TreeBox::Item(int index) const {
   return index >= 0 && index < static_cast<int>(items_.size()) ? items_[index] : nullptr;

@@ -99,7 +99,7 @@ tree_select() {
   sleep 0.3
 }
 tree_toggle() {
-  xdotool mousemove $((mx + 12 + 12 * $2)) "$(tree_row_y "$1")" click 1
+  xdotool mousemove $((mx + 4 + 6 * $2)) "$(tree_row_y "$1")" click 1
   sleep 0.3
 }
 
