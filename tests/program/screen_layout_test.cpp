@@ -1,5 +1,7 @@
 // How the pages read on screen: texts laid out on one row read as one line, and no text runs into
 // its neighbour; the menu shows its texts whole where the tree's width allows.
+#include <QApplication>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QTreeWidget>
 #include <QWidget>
@@ -44,6 +46,29 @@ Ink InkOf(const UnitRef& label, const UnitRef& frame) {
 }
 
 const UnitRef kPanel{&MainWindow, "语文框"};
+
+// The faces the layouts were made for: at 12 px a Chinese character is 12 pixels wide and a Latin
+// letter, a digit and a blank half of that, so that blanks leave room for digits.
+TEST_F(ProgramTest, TheDefaultAndSongFacesHaveHalfWidthLatinDigitsAndBlanks) {
+  FromMainWindow().Then([] {
+    QFont song(QStringLiteral("宋体"));
+    song.setPixelSize(12);
+    QFont new_song(QStringLiteral("新宋体"));
+    new_song.setPixelSize(12);
+    for (const QFont& font : {QApplication::font(), song, new_song}) {
+      const QFontMetricsF metrics(font);
+      SCOPED_TRACE(font.family().toStdString());
+      EXPECT_EQ(font.pixelSize(), 12);
+      for (const QChar half : {QChar(' '), QChar('0'), QChar('5'), QChar('9'), QChar('a'), QChar('M')}) {
+        EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(half), 6.0) << "'" << half.toLatin1() << "'";
+      }
+      for (const QString& whole : {QStringLiteral("测"), QStringLiteral("："), QStringLiteral("分")}) {
+        EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(whole), 12.0) << whole.toStdString();
+      }
+    }
+  });
+  EXPECT_EQ(Run(), kScriptEnded);
+}
 const UnitRef kClockCaption{&MainWindow, "透明标签9"};
 const UnitRef kSeparator{&MainWindow, "透明标签15"};
 
