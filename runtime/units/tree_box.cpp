@@ -1,15 +1,14 @@
 #include "runtime/units/tree_box.h"
 
 #include <QApplication>
-#include <QHelpEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
-#include <QToolTip>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include "runtime/event_loop.h"
 #include "runtime/pictures/picture.h"
@@ -23,7 +22,7 @@ constexpr int kIconHeight = 15;
 // level, slim margins and a slim scroll bar leave room for the texts themselves.
 constexpr int kIndentation = 6;
 constexpr int kRowHeight = 18;
-constexpr int kScrollBarWidth = 8;
+constexpr int kScrollBarWidth = 7;
 
 // Slim margins around an item's icon and text, and a slim scroll bar.
 class CompactStyle : public QProxyStyle {
@@ -35,32 +34,21 @@ class CompactStyle : public QProxyStyle {
   }
 };
 
-// Rows of one height; a text cut to "…" shows whole as its tooltip.
+// Rows of one height.
 class ItemLook : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     return {QStyledItemDelegate::sizeHint(option, index).width(), kRowHeight};
   }
-  bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
-                 const QModelIndex& index) override {
-    if (event->type() != QEvent::ToolTip || !index.isValid()) return QStyledItemDelegate::helpEvent(event, view, option, index);
-    if (!IsCut(option, index)) {
-      QToolTip::hideText();
-      return true;
-    }
-    QToolTip::showText(event->globalPos(), index.data(Qt::DisplayRole).toString(), view);
-    return true;
-  }
-  // Whether the item's text is wider than the room the style gives it.
-  bool IsCut(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    QStyleOptionViewItem item = option;
-    initStyleOption(&item, index);
-    const QWidget* widget = item.widget;
+  // Whether the item's text is wider than the room the style gives it in `rect`.
+  bool IsCut(QStyleOptionViewItem option, const QModelIndex& index) const {
+    initStyleOption(&option, index);
+    const QWidget* widget = option.widget;
     const QStyle* style = widget ? widget->style() : QApplication::style();
-    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
+    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &option, widget);
     const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1);
-    return item.fontMetrics.horizontalAdvance(item.text) + margins > text.width();
+    return option.fontMetrics.horizontalAdvance(option.text) + margins > text.width();
   }
 };
 
@@ -81,15 +69,26 @@ class TreeBox::View : public QTreeWidget {
   using QTreeWidget::QTreeWidget;
   std::function<void()> clicked_again;
 
-  // Whether an item's text is cut to "…" where the tree shows it now.
+  // Whether an item's text is cut to "…" in a column as wide as the viewport, shown or not.
   bool IsCut(QTreeWidgetItem* item) const {
+    int level = 0;
+    for (const QTreeWidgetItem* parent = item->parent(); parent; parent = parent->parent()) ++level;
+    const int left = level * indentation();
     QStyleOptionViewItem option;
     initViewItemOption(&option);
-    option.rect = visualItemRect(item);
+    option.rect = QRect(left, 0, viewport()->width() - left, kRowHeight);
     return static_cast<const ItemLook*>(itemDelegate())->IsCut(option, indexFromItem(item));
   }
 
  protected:
+  // The one column is as wide as the viewport: a text that does not fit there ends in "…" and
+  // shows whole as the item's tooltip.
+  void updateGeometries() override {
+    QTreeWidget::updateGeometries();
+    if (header()->sectionSize(0) == viewport()->width()) return;
+    header()->resizeSection(0, viewport()->width());
+    for (QTreeWidgetItemIterator it(this); *it; ++it) (*it)->setToolTip(0, IsCut(*it) ? (*it)->text(0) : QString());
+  }
   // A small triangle in the level step left of an item that has children: pointing right while
   // they are hidden, down while they show.
   void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override {
@@ -128,7 +127,7 @@ TreeBox::TreeBox(const UnitTemplate& spec, Window& window, QWidget* parent)
   // its tooltip.
   tree_->setTextElideMode(Qt::ElideRight);
   tree_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  tree_->header()->setStretchLastSection(true);
+  tree_->header()->setStretchLastSection(false);
   tree_->setIconSize(QSize(kIconWidth, kIconHeight));
   tree_->setFocusPolicy(spec.tab_stop ? Qt::StrongFocus : Qt::ClickFocus);
   QPalette palette = tree_->palette();

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QWidget>
 
 #include <algorithm>
@@ -133,10 +134,20 @@ TEST_F(ProgramTest, TheMenuShowsItsRangesAndUpperLevelsWholeAndALongTitleCutWith
       const bool too_wide = items[index].text == "拼音汉字测试" || items[index].text == "铃儿响叮当";
       if ((items[index].depth == 2 || items[index].depth == 3) && !too_wide) whole.push_back(index);
     }
-    for (const int index : whole) EXPECT_FALSE(rt::testing::IsTreeItemCut(kMenuTree, index)) << items[index].text;
+    for (const int index : whole) EXPECT_FALSE(rt::testing::IsTreeItemCut(kMenuTree, index)) << "item " << index;
     int cut = 0;
     for (int index = 20; index <= 44; ++index) cut += rt::testing::IsTreeItemCut(kMenuTree, index) ? 1 : 0;
     EXPECT_GT(cut, 0) << "the longer poem titles end in an ellipsis";
+
+    // A cut text shows whole as the item's tooltip; a whole one has none.
+    auto* view = static_cast<QTreeWidget*>(rt::testing::WidgetOf(kMenuTree));
+    auto item_at = [view](int index) {
+      QTreeWidgetItemIterator it(view);
+      for (int i = 0; i < index; ++i) ++it;
+      return *it;
+    };
+    EXPECT_EQ(item_at(kPinyinTest)->toolTip(0), QStringLiteral("拼音汉字测试"));
+    EXPECT_EQ(item_at(7)->toolTip(0), QString()) << "1000以内 shows whole";
   });
   EXPECT_EQ(Run(), kScriptEnded);
 }

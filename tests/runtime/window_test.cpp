@@ -185,7 +185,7 @@ TEST_F(WindowLayer, TransparentLabelShowsWhatLiesUnderIt) {
   Run(driver);
 }
 
-TEST_F(WindowLayer, ATransparentLabelSmallerThanItsTextGrowsToShowIt) {
+TEST_F(WindowLayer, ATransparentLabelSmallerThanItsTextGrowsEvenlyToShowIt) {
   ProgramDriver driver;
   driver.Then([] {
     const UnitRef seconds{&Lower, "秒"};
@@ -193,6 +193,7 @@ TEST_F(WindowLayer, ATransparentLabelSmallerThanItsTextGrowsToShowIt) {
     QWidget* label = rt::testing::WidgetOf(seconds);
     EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(QStringLiteral("60")));
     EXPECT_GE(label->height(), label->fontMetrics().height());
+    EXPECT_NEAR(label->y() + label->height() / 2.0, 5 + 8 / 2.0, 0.5) << "it grows evenly about its middle";
     EXPECT_EQ(GetNumber(seconds, Width), 12) << "its own size stays as the template gives it";
     EXPECT_EQ(GetNumber(seconds, Height), 8);
   });

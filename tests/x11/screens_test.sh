@@ -19,7 +19,7 @@ at() { echo $((mx + $1)) $((my + $2)) $3 $4; }
 enlarged() { /usr/bin/convert "$shots/$1.png" -crop "$2" +repage -scale 300% "$shots/$1-enlarged.png"; }
 
 # The menu with the three operations open: rows 3-7, 9-13 and 15-16 are the range items. Their
-# texts end inside the tree's viewport (x 7 to 91 in the window, the scroll bar after it): its
+# texts end inside the tree's viewport (x 7 to 92 in the window, the scroll bar after it): its
 # last column holds no ink.
 tree_toggle 2 2
 tree_toggle 8 2
@@ -30,13 +30,25 @@ enlarged screens-menu-ranges "100x340+$((mx + 4))+$((my + 38))"
 for row in 3 4 5 6 7 9 10 11 12 13 15 16; do
   y=$(( $(tree_row_y $row) - 7 ))
   expect_at_least "range row $row has its text" "$(count_near "$shots/screens-menu-ranges.png" $((mx + 30)) $y 60 14 0 0 0 100)" 20
-  expect_eq "range row $row ends inside the tree" "$(count_near "$shots/screens-menu-ranges.png" $((mx + 91)) $y 1 14 0 0 0 140)" 0
+  expect_eq "range row $row ends inside the tree" "$(count_near "$shots/screens-menu-ranges.png" $((mx + 92)) $y 1 14 0 0 0 140)" 0
 done
 tree_toggle 14 2
 tree_toggle 8 2
 tree_toggle 2 2
 shot screens-arithmetic
 enlarged screens-arithmetic "541x417+$mx+$my"
+
+# "拼音汉字测试" (row 6) is wider than the tree: it ends in "…", and the pointer resting on it
+# brings it whole as a tooltip, a window of its own.
+before=$(xdotool search --onlyvisible --pid $pid 2>/dev/null | wc -l)
+xdotool mousemove $((mx + 60)) "$(tree_row_y 6)"
+sleep 0.2
+xdotool mousemove $((mx + 62)) "$(tree_row_y 6)"
+tooltip_shown='[ "$(xdotool search --onlyvisible --pid $pid 2>/dev/null | wc -l)" -gt "$before" ]'
+shot_until screens-menu-tooltip "$tooltip_shown"
+expect_eq "a tooltip shows the cut text" "$(eval "$tooltip_shown" && echo shown)" "shown"
+enlarged screens-menu-tooltip "200x60+$((mx + 4))+$(( $(tree_row_y 6) - 20 ))"
+xdotool mousemove $((mx + 300)) $((my + 300))
 
 # The pinyin page, then three wrong tries bring the readings box.
 tree_select 5
@@ -45,15 +57,18 @@ enlarged screens-pinyin "541x417+$mx+$my"
 xdotool mousemove $((mx + 323)) $((my + 162)) click 1
 xdotool type "qqq qqq qqq "
 box=$(wait_for_window '要记住哦') || { echo "FAIL: no readings box"; failures=$((failures + 1)); }
-sleep 0.5
+sleep 1.5
 shot screens-readings-box
 if [ -n "$box" ]; then
-  frame=$(xprop -id "$box" _NET_FRAME_EXTENTS | sed 's/.*= //')
   place=$(window_place "$box"); bx=${place%,*}; by=${place#*,}
   width=$(xwininfo -id "$box" | awk '/Width:/{print $NF}')
   enlarged screens-readings-box "$((width + 20))x200+$((bx - 10))+$((by - 30))"
   expect_eq "the box's title" "$(xprop -id "$box" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//')" "   要记住哦……"
-  echo "frame extents: $frame; motif hints: $(xprop -id "$box" _MOTIF_WM_HINTS)"
+  room=$(title_room "$box" "$shots/screens-readings-box.png")
+  expect_at_least "room left of the box's title" "${room% *}" 8
+  expect_at_least "room right of the box's title" "${room#* }" 8
+  expect_eq "the window manager may not maximise or resize the box" \
+    "$(xprop -id "$box" _NET_WM_ALLOWED_ACTIONS | grep -c 'MAXIMIZE\|RESIZE')" 0
   expect_eq "the box belongs to the main window" "$(xprop -id "$box" WM_TRANSIENT_FOR | sed 's/.*# //')" "$(printf '0x%x' "$main")"
   xdotool windowactivate --sync "$box" 2>/dev/null
   xdotool key Return
