@@ -38,6 +38,16 @@ tree_toggle 2 2
 shot screens-arithmetic
 enlarged screens-arithmetic "541x417+$mx+$my"
 
+# The red "=" (x 193 to 249 in the window) stands on the answer box's row (y 255 to 311): the
+# middle of its ink lies within 4 pixels of the box's middle.
+equals_rows=$(/usr/bin/convert "$shots/screens-arithmetic.png" -crop "56x120+$((mx + 193))+$((my + 223))" +repage -depth 8 txt:- |
+  awk -F'[(),: ]+' 'NR > 1 && $3 > 200 && $4 < 80 && $5 < 80 { y = $2; if (top == "" || y < top) top = y; if (y > bottom) bottom = y }
+    END { print top + 0, bottom + 0 }')
+equals_top=${equals_rows% *}; equals_bottom=${equals_rows#* }
+offset=$(( (equals_top + equals_bottom) / 2 + 223 - 283 ))
+echo "the equals sign's ink: rows $((equals_top + 223)) to $((equals_bottom + 223)) in the window"
+expect_eq "the equals sign is centred on the answer box's row (within 4 px)" "$([ ${offset#-} -le 4 ] && echo yes || echo "no: $offset")" "yes"
+
 # "拼音汉字测试" (row 6) is wider than the tree: it ends in "…", and the pointer resting on it
 # brings it whole as a tooltip, a window of its own.
 before=$(xdotool search --onlyvisible --pid $pid 2>/dev/null | wc -l)
