@@ -55,7 +55,7 @@ void ShowMessageBox(std::string_view text, int flags, std::string_view caption) 
   const QPointer<QWidget> active = QApplication::activeWindow();
   const QPointer<QWidget> focus = QApplication::focusWidget();
   // The box belongs to the window the child works in (the window manager keeps it over that
-  // window) and offers only a close button besides its own.
+  // window) and asks the window manager for a close button only.
   QPointer<QMessageBox> box = new QMessageBox(IconOf(flags), QString(), ToDisplayString(text), QMessageBox::Ok, active,
                                               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                   Qt::WindowCloseButtonHint);

@@ -34,14 +34,14 @@ class CompactStyle : public QProxyStyle {
   }
 };
 
-// Rows of one height.
+// Rows of one height, and the measure of whether a text fits.
 class ItemLook : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     return {QStyledItemDelegate::sizeHint(option, index).width(), kRowHeight};
   }
-  // Whether the item's text is wider than the room the style gives it in `rect`.
+  // Whether the item's text is wider than the room the style gives it in the option's rectangle.
   bool IsCut(QStyleOptionViewItem option, const QModelIndex& index) const {
     initStyleOption(&option, index);
     const QWidget* widget = option.widget;
