@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <QFont>
 
-
 #include "runtime/program_internal.h"
 
 namespace rt {
@@ -17,8 +16,13 @@ void InstallFontSubstitutes() {
   QFont::insertSubstitutions(QStringLiteral("文鼎霹雳体"), {display});
   QFont::insertSubstitutions(QStringLiteral("文鼎ＰＯＰ－４"), {display});
   QFont::insertSubstitutions(QStringLiteral("Georgia"), {serif});
-  // The default interface font: a clear face that holds every character of the program.
-  QFont interface_font(display);
+  // The default interface font stands in for the platform's 12 px default face, whose Latin
+  // letters, digits and blank are half a Chinese character wide: the layouts leave room for digits
+  // by blanks ("测试时间：      分钟") and so need those metrics. Of the faces with them, this one
+  // reads clearly at 12 px and centres its full-width colon, which stands between two numbers in
+  // the test clock.
+  QFont interface_font;
+  interface_font.setFamilies({QStringLiteral("WenQuanYi Zen Hei Mono"), display});
   interface_font.setPixelSize(12);
   QApplication::setFont(interface_font);
 }

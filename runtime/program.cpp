@@ -274,6 +274,7 @@ void PrepareToolkit() {
   if (prepared) return;
   prepared = true;
   InstallFontSubstitutes();
+  InstallChineseTranslation();
   qApp->installEventFilter(new InputRules(qApp));
 }
 

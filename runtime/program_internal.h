@@ -13,10 +13,12 @@ class Window;
 Window* LiveWindow(const WindowTemplate& spec);
 void CloseAllWindows();
 
-// Fonts and the input rules of every window, once the toolkit's application exists.
+// Fonts, Qt's language and the input rules of every window, once the toolkit's application exists.
 void PrepareToolkit();
 // Maps the Windows font families of the templates to installed fonts.
 void InstallFontSubstitutes();
+// Qt's own words (its dialogs and buttons) in Chinese.
+void InstallChineseTranslation();
 
 // Opens a file with the desktop's open action (browser false) or starts the default web browser
 // with it (browser true); true when that could be started.

@@ -138,6 +138,11 @@ void Click(const UnitRef& ref) {
   QCoreApplication::processEvents();
 }
 
+bool IsTreeItemCut(const UnitRef& tree_ref, int index) {
+  auto* tree = dynamic_cast<TreeBox*>(UnitFor(tree_ref));
+  return tree && tree->IsCut(index);
+}
+
 void ClickTreeItem(const UnitRef& tree_ref, int index) {
   auto* tree = dynamic_cast<TreeBox*>(UnitFor(tree_ref));
   QTreeWidgetItem* item = tree ? tree->Item(index) : nullptr;

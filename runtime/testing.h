@@ -43,6 +43,8 @@ void TypeText(const char* utf8_text);
 void Click(const UnitRef& unit);
 // Clicks the tree item with this index (tree order) of a tree box.
 void ClickTreeItem(const UnitRef& tree, int index);
+// Whether the text of the tree item with this index is cut to "…" where the tree shows it now.
+bool IsTreeItemCut(const UnitRef& tree, int index);
 
 struct MessageBoxSeen {
   Text text;

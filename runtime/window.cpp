@@ -69,7 +69,8 @@ Window::Window(const WindowTemplate& spec, WindowHost& host)
   widget_->setWindowFlags(flags);
   widget_->setProperty(kWindowProperty, QVariant::fromValue(static_cast<void*>(this)));
   widget_->setFixedSize(spec.width, spec.height);
-  widget_->setWindowTitle(ToQString(spec.title));
+  // Qt gives a window without a title the program's name; a lone blank reads as no title.
+  widget_->setWindowTitle(spec.title.empty() ? QStringLiteral(" ") : ToQString(spec.title));
   if (!spec.icon.empty()) widget_->setWindowIcon(DecodedPicture::Decode(Media(spec.icon)).ToIcon());
   if (spec.shape == Shape::RoundedRect) widget_->setMask(RoundedRegion(spec.width, spec.height));
 

@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   # run: fonts that stand in for the Windows faces, the MIDI soundfont, the desktop's open action
   fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei fonts-dejavu-core fonts-dejavu-extra
+  qt6-translations-l10n
   timgm6mb-soundfont xdg-utils
   # tests and tools: a real X server, input, screenshots, sound measuring, the Unihan data, generators
   xvfb xauth xdotool openbox imagemagick x11-utils sox fluidsynth unicode-data clang python3

@@ -1,9 +1,11 @@
 #include "runtime/units/edit_box.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QValidator>
 
 #include "runtime/event_loop.h"
 #include "runtime/units/look.h"
@@ -36,6 +38,37 @@ void StyleBox(QWidget* box, const UnitTemplate& spec) {
   box->setFocusPolicy(spec.tab_stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+// Where text wraps, an indent mark is shown as non-breaking blanks as wide as a Chinese
+// character: an ideographic blank is white space that a line break swallows, and a paragraph that
+// begins at a line's start would lose its indent.
+QString IndentMarkOf(const QFont& font) {
+  const QFontMetricsF metrics(font);
+  const double blank = metrics.horizontalAdvance(QChar(0xA0));
+  const int count = blank > 0 ? std::max(1, qRound(metrics.horizontalAdvance(QChar(0x3000)) / blank)) : 1;
+  return QString(count, QChar(0xA0));
+}
+
+// A length limit in characters, not in UTF-16 units: a character outside the Basic Multilingual
+// Plane counts one and is never cut in half. Like the line edit's own limit, what is typed or
+// pasted beyond the limit is dropped, and what was there stays.
+class CharacterLimit : public QValidator {
+ public:
+  CharacterLimit(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
+  State validate(QString& input, int& pos) const override {
+    int excess = static_cast<int>(input.toUcs4().size()) - limit_;
+    while (excess > 0 && pos > 0) {
+      const int width = pos >= 2 && input.at(pos - 1).isLowSurrogate() && input.at(pos - 2).isHighSurrogate() ? 2 : 1;
+      input.remove(pos - width, width);
+      pos -= width;
+      --excess;
+    }
+    return excess > 0 ? Invalid : Acceptable;
+  }
+
+ private:
+  int limit_;
+};
+
 }  // namespace
 
 EditBox::EditBox(const UnitTemplate& spec, Window& window, QWidget* parent) : Unit(spec, window) {
@@ -52,11 +85,12 @@ EditBox::EditBox(const UnitTemplate& spec, Window& window, QWidget* parent) : Un
     line_ = new QLineEdit(parent);
     line_->setAlignment(ToQtAlignment(spec.align) | Qt::AlignVCenter);
     line_->setReadOnly(spec.read_only);
-    if (spec.max_length > 0) line_->setMaxLength(spec.max_length);
+    if (spec.max_length > 0) line_->setValidator(new CharacterLimit(spec.max_length, line_));
     line_->setContextMenuPolicy(Qt::NoContextMenu);
     box = line_;
   }
   StyleBox(box, spec);
+  if (lines_) indent_mark_ = IndentMarkOf(lines_->font());
   box->installEventFilter(this);
   Show(spec.caption);
 }
@@ -67,7 +101,7 @@ QString EditBox::ShownText() const { return line_ ? line_->text() : lines_->toPl
 
 void EditBox::Show(const Text& content) {
   content_ = content;
-  shown_ = ToDisplayString(content);
+  shown_ = indent_mark_.isEmpty() ? ToDisplayString(content) : ToDisplayString(content, indent_mark_);
   if (line_) {
     line_->setText(shown_);
   } else {
@@ -82,7 +116,9 @@ Value EditBox::Get(Property property) {
     case Content:
       if (ShownText() != shown_) {
         shown_ = ShownText();
-        content_ = Utf8ToGbk(shown_.toStdString());
+        QString typed = shown_;
+        if (!indent_mark_.isEmpty()) typed.replace(indent_mark_, QChar(0xE771));
+        content_ = Utf8ToGbk(typed.toStdString());
       }
       return content_;
     case SelectionLength: {

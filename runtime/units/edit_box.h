@@ -30,6 +30,7 @@ class EditBox : public QObject, public Unit {
   QPlainTextEdit* lines_ = nullptr;
   Text content_;
   QString shown_;
+  QString indent_mark_;  // how a multi-line box shows the indent mark; empty: the usual way
 };
 
 // The Windows virtual-key code of a Qt key; 0 for keys that have none.

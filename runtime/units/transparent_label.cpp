@@ -18,27 +18,31 @@ class TransparentLabel::View : public QWidget {
     Place();
     update();
   }
-  // A one-line label lower than its font's line is given the line's height, and a left-aligned
-  // one narrower than its text the text's width, so that what it shows can be read (the seconds
-  // label of the test clock is 12 x 8 pixels). Nothing shows of its ground, so nothing else changes.
+  // A one-line label lower than its font's line is given the line's height, grown evenly above and
+  // below so that its text stays centred where the template puts it, and a left-aligned one
+  // narrower than its text the text's width, so that what it shows can be read (the seconds label
+  // of the test clock is 12 x 8 pixels). Nothing shows of its ground, so nothing else changes.
   void Place() {
     const Rect& rect = spec_.rect;
-    if (spec_.multi_line || spec_.word_wrap) return setGeometry(rect.left, rect.top, rect.width, rect.height);
+    if (!OneLine()) return setGeometry(rect.left, rect.top, rect.width, rect.height);
     const QFontMetrics metrics(font());
     const int text_width = metrics.horizontalAdvance(ToDisplayString(caption_)) + 2;
     const int width = spec_.align == Align::Left ? std::max(rect.width, text_width) : rect.width;
-    setGeometry(rect.left, rect.top, width, std::max(rect.height, metrics.height()));
+    const int growth = std::max(0, metrics.height() - rect.height);
+    setGeometry(rect.left, rect.top - growth / 2, width, rect.height + growth);
   }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     DrawText(painter, rect(), ToDisplayString(caption_),
-             TextLook{.colour = ToQColor(spec_.text_colour), .align = spec_.align, .vertically_centred = false,
+             TextLook{.colour = ToQColor(spec_.text_colour), .align = spec_.align, .vertically_centred = OneLine(),
                       .word_wrap = spec_.word_wrap, .lines_centred = spec_.multi_line, .effect = spec_.effect});
   }
 
  private:
+  bool OneLine() const { return !spec_.multi_line && !spec_.word_wrap; }
+
   const UnitTemplate& spec_;
   Text caption_;
 };

@@ -5,8 +5,9 @@
 
 namespace rt {
 
-// A label with no background of its own: whatever lies under it shows around its text. Text is
-// drawn from the top; a multi-line label centres each of its lines.
+// A label with no background of its own: whatever lies under it shows around its text. One line
+// of text is centred vertically in the label; wrapped text is drawn from the top, and a
+// multi-line label centres each of its lines.
 class TransparentLabel : public Unit {
  public:
   TransparentLabel(const UnitTemplate& spec, Window& window, QWidget* parent);

@@ -63,9 +63,9 @@ std::int64_t ToColorRef(const QColor& colour) {
 
 QString ToQString(std::string_view gbk) { return QString::fromStdString(GbkToUtf8(gbk)); }
 
-QString ToDisplayString(std::string_view gbk) {
+QString ToDisplayString(std::string_view gbk, QStringView indent_mark) {
   QString shown = ToQString(gbk);
-  shown.replace(QChar(0xE771), QChar(0x3000));  // the indent mark: an ideographic blank
+  shown.replace(QChar(0xE771), indent_mark.toString());
   shown.replace(QChar(0xE2C0), QChar(0x87E2));  // the one user-defined character in use: 蟢
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   return shown;

@@ -61,8 +61,9 @@ QColor ToQColor(Rgb colour);
 QColor FromColorRef(std::int64_t colour_ref);
 std::int64_t ToColorRef(const QColor& colour);
 QString ToQString(std::string_view gbk);
-// For display: characters that no installed font draws are shown as what they stand for.
-QString ToDisplayString(std::string_view gbk);
+// For display: characters that no installed font draws are shown as what they stand for; the
+// indent mark as `indent_mark` (an ideographic blank unless told otherwise).
+QString ToDisplayString(std::string_view gbk, QStringView indent_mark = u"\u3000");
 
 Text AsText(const Value& value);
 std::int64_t AsNumber(const Value& value);

@@ -2,6 +2,8 @@
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include "content/poem_table.h"
 #include "tests/program/program_test.h"
@@ -93,6 +95,42 @@ TEST_F(ProgramTest, IndentMarksAndTheUserDefinedCodeShowAsCharactersAndLongTextS
         ExpectEveryCharacterDrawn(kNotesBox);
         EXPECT_EQ(GetText(kNotesBox, Content), content::kPoemTable[19].notes) << "the stored bytes are unchanged";
       });
+  EXPECT_EQ(Run(), kScriptEnded);
+}
+
+TEST_F(ProgramTest, ASecondParagraphKeepsItsIndentWhereTheLineBreaksBeforeItsMarks) {
+  // The second paragraph of entry 21 after more and more characters of the first: one of these
+  // lengths puts the line break just before the paragraph's two blanks and two indent marks.
+  const std::string appreciation(content::kPoemTable[20].appreciation);
+  const std::size_t paragraph = appreciation.find("  \xA2\xFE\xA2\xFE");
+  ASSERT_NE(paragraph, std::string::npos);
+  const std::string second = appreciation.substr(paragraph);
+  FromMainWindow().Then([] { ClickTreeItem(kMenuTree, kPoems1); });
+  for (int length = 20; length <= 40; ++length) {
+    driver.Then([second, length] {
+      std::string first;
+      for (int i = 0; i < length; ++i) first += "\xB0\xA1";  // 啊
+      rt::Set(kAppreciationBox, Content, first + second);
+    }).Then([second, length] {
+      const QPlainTextEdit* box = BoxOf(kAppreciationBox);
+      const QString shown = box->toPlainText();
+      const QTextBlock block = box->document()->firstBlock();
+      const QTextLayout* layout = block.layout();
+      ASSERT_GT(layout->lineCount(), 1);
+      // Where the marks begin and the first character after them.
+      int marks = length + 2;
+      int text = marks;
+      while (text < shown.size() && shown.at(text).isSpace()) ++text;
+      ASSERT_GT(text, marks) << "the marks show as blanks";
+      const QTextLine line = layout->lineForTextPosition(text);
+      EXPECT_LE(line.textStart(), marks) << "the marks stay on the paragraph's line, after " << length;
+      const QFontMetricsF metrics(box->font());
+      EXPECT_GE(line.cursorToX(text) - line.cursorToX(std::max(marks, line.textStart())),
+                2 * metrics.horizontalAdvance(QChar(0x4E00)) - 0.5)
+          << "two characters' indent before the paragraph, after " << length;
+      EXPECT_EQ(GetText(kAppreciationBox, Content).substr(length * 2), second) << "the stored bytes are unchanged";
+    });
+  }
   EXPECT_EQ(Run(), kScriptEnded);
 }
 

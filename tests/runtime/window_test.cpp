@@ -1,6 +1,9 @@
 // The window layer's shared rules on small template windows, driven on the manual clock.
 #include <QApplication>
+#include <QAbstractButton>
 #include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWidget>
@@ -194,7 +197,7 @@ TEST_F(WindowLayer, TransparentLabelShowsWhatLiesUnderIt) {
   Run(driver);
 }
 
-TEST_F(WindowLayer, ATransparentLabelSmallerThanItsTextGrowsToShowIt) {
+TEST_F(WindowLayer, ATransparentLabelSmallerThanItsTextGrowsEvenlyToShowIt) {
   ProgramDriver driver;
   driver.Then([] {
     const UnitRef seconds{&Lower, "秒"};
@@ -202,6 +205,7 @@ TEST_F(WindowLayer, ATransparentLabelSmallerThanItsTextGrowsToShowIt) {
     QWidget* label = rt::testing::WidgetOf(seconds);
     EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(QStringLiteral("60")));
     EXPECT_GE(label->height(), label->fontMetrics().height());
+    EXPECT_NEAR(label->y() + label->height() / 2.0, 5 + 8 / 2.0, 0.5) << "it grows evenly about its middle";
     EXPECT_EQ(GetNumber(seconds, Width), 12) << "its own size stays as the template gives it";
     EXPECT_EQ(GetNumber(seconds, Height), 8);
   });
@@ -323,6 +327,15 @@ TEST_F(WindowLayer, MessageBoxWaitsWhileTimersTickAndIsAnsweredByTheTest) {
         EXPECT_EQ(box->text, "问题\r\n第二行");
         EXPECT_EQ(box->caption, "   标题\r\n下");
         EXPECT_EQ(box->flags, 48);
+        // In Chinese, one line of title, only a close button, and over the window it came from.
+        auto* shown = rt::testing::WidgetOf({&Lower})->findChild<QMessageBox*>();
+        ASSERT_NE(shown, nullptr);
+        ASSERT_EQ(shown->buttons().size(), 1);
+        EXPECT_EQ(shown->buttons().front()->text(), QStringLiteral("确定"));
+        EXPECT_EQ(shown->windowTitle(), QStringLiteral("   标题 下"));
+        EXPECT_TRUE(shown->isWindow());
+        EXPECT_EQ(shown->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint), Qt::WindowFlags{});
+        EXPECT_TRUE(shown->windowFlags() & Qt::WindowCloseButtonHint);
         rt::testing::Advance(2000);
         rt::testing::AnswerMessageBox();
       })
@@ -339,6 +352,15 @@ TEST_F(WindowLayer, KeyDownComesBeforeTheBoxSeesTheKeyWhichStillArrives) {
     EXPECT_EQ(GetText({&Lower, "编辑框1"}, Content), "aB ");
     rt::testing::TypeText("12345678");
     EXPECT_EQ(GetText({&Lower, "编辑框1"}, Content), "aB 1234");  // seven characters at most
+    // A character outside the Basic Multilingual Plane counts one, and a paste beyond the limit
+    // is cut between characters, never inside one.
+    auto* line = static_cast<QLineEdit*>(rt::testing::WidgetOf({&Lower, "编辑框1"}));
+    line->clear();
+    line->insert(QString::fromUtf8(u8"abcde\U00020000\U00020001\U00020002"));
+    EXPECT_EQ(line->text(), QString::fromUtf8(u8"abcde\U00020000\U00020001"));
+    line->setCursorPosition(1);
+    line->insert(QStringLiteral("x"));
+    EXPECT_EQ(line->text(), QString::fromUtf8(u8"abcde\U00020000\U00020001")) << "a full box takes nothing more";
   });
   Run(driver);
   ASSERT_GE(events.size(), 3u);

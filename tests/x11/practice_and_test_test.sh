@@ -136,6 +136,9 @@ shot test-summary
 if [ -n "$summary" ]; then
   expect_eq "the summary's title, its line break shown as a blank" \
     "$(xprop -id "$summary" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//')" "   哇噻！ 你好棒呀！"
+  room=$(title_room "$summary" "$shots/test-summary.png")
+  expect_at_least "room left of the summary's title" "${room% *}" 8
+  expect_at_least "room right of the summary's title" "${room#* }" 8
   xdotool windowactivate --sync "$summary" 2>/dev/null
   xdotool key Return
 fi

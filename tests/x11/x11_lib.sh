@@ -99,7 +99,7 @@ tree_select() {
   sleep 0.3
 }
 tree_toggle() {
-  xdotool mousemove $((mx + 12 + 12 * $2)) "$(tree_row_y "$1")" click 1
+  xdotool mousemove $((mx + 4 + 6 * $2)) "$(tree_row_y "$1")" click 1
   sleep 0.3
 }
 
@@ -153,4 +153,32 @@ shot_until() {
     sleep 0.1
   done
   return 1
+}
+
+# The free room on either side of a window's title text in the window manager's title bar, in
+# screenshot SHOT, as "LEFT RIGHT": the blank columns between the window's icon and the text,
+# and between the text and the first title button (the last three marks on the bar). A title
+# that the window manager had to shorten fills its room and leaves next to none.
+title_room() {
+  local id=$1 shot=$2 place x y width top
+  place=$(window_place "$id"); x=${place%,*}; y=${place#*,}
+  width=$(xwininfo -id "$id" | awk '/Width:/{print $NF}')
+  top=$(xprop -id "$id" _NET_FRAME_EXTENTS | awk -F', ' '{print $3}')
+  /usr/bin/convert "$shot" -crop "${width}x$((top - 2))+${x}+$((y - top + 1))" +repage -depth 8 txt:- |
+    awk -F'[(),: ]+' -v w="$width" 'NR > 1 { split($1, a, ","); if ($3 > 235 && $4 > 235 && $5 > 235) ink[a[1]] = 1 }
+      END {
+        n = 0; inside = 0
+        for (c = 0; c < w; c++) {
+          if (ink[c] && !inside) { n++; start[n] = c; inside = 1 }
+          if (!ink[c] && inside) { finish[n] = c - 1; inside = 0 }
+        }
+        if (inside) finish[n] = w - 1
+        # Marks closer than 6 columns belong to one piece: the icon, the text, each button.
+        p = 0
+        for (i = 1; i <= n; i++) {
+          if (p > 0 && start[i] - last[p] <= 6) { last[p] = finish[i] } else { p++; first[p] = start[i]; last[p] = finish[i] }
+        }
+        if (p < 5) { print "0 0"; exit }
+        print first[2] - last[1] - 1, first[p - 2] - last[p - 3] - 1
+      }'
 }
