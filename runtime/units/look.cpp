@@ -14,6 +14,13 @@ const QColor kDarkShadow(0x40, 0x40, 0x40);
 const QColor kLight(0xD4, 0xD0, 0xC8);
 const QColor kHighlight(0xFF, 0xFF, 0xFF);
 
+constexpr int kLargestSongBitmap = 16;
+
+bool IsSongFace(const Text& family) {
+  const QString name = ToQString(family);
+  return name == QStringLiteral("宋体") || name == QStringLiteral("新宋体");
+}
+
 // One pixel wide frame: top and left in one colour, bottom and right in the other.
 void Frame(QPainter& painter, const QRect& r, const QColor& top_left, const QColor& bottom_right) {
   painter.setPen(top_left);
@@ -63,6 +70,11 @@ QFont ToQFont(const Font& font) {
   QFont qfont;
   if (!font.family.empty()) qfont.setFamily(ToQString(font.family));
   qfont.setPixelSize(font.pixels);
+  // The Song face that stands in has hand-made bitmaps up to 16 px; smoothed outlines at those
+  // sizes draw its digits small and pale (the test clock's minutes), so small Song text uses them.
+  if (IsSongFace(font.family) && font.pixels > 0 && font.pixels <= kLargestSongBitmap) {
+    qfont.setStyleStrategy(QFont::NoAntialias);
+  }
   qfont.setBold(font.bold);
   qfont.setItalic(font.italic);
   return qfont;
