@@ -1,5 +1,7 @@
 #include "runtime/units/look.h"
 
+#include <algorithm>
+
 #include <QPainter>
 #include <QString>
 #include <QStringList>
@@ -15,6 +17,18 @@ const QColor kLight(0xD4, 0xD0, 0xC8);
 const QColor kHighlight(0xFF, 0xFF, 0xFF);
 
 constexpr int kLargestSongBitmap = 16;
+
+// A line wider than its label is drawn narrower rather than cut, down to this stretch; the
+// stand-in faces' Latin is wider than the platform's (the splash's maker credit).
+constexpr int kNarrowestStretch = 60;
+
+void CondenseToFit(QPainter& painter, const QString& line, int width) {
+  const int advance = painter.fontMetrics().horizontalAdvance(line);
+  if (advance <= width || advance <= 0) return;
+  QFont condensed = painter.font();
+  condensed.setStretch(std::max(kNarrowestStretch, width * 100 / advance));
+  painter.setFont(condensed);
+}
 
 bool IsSongFace(const Text& family) {
   const QString name = ToQString(family);
@@ -101,7 +115,10 @@ void DrawText(QPainter& painter, const QRect& rect, const QString& text, const T
   }
   if (look.word_wrap) flags |= Qt::TextWordWrap;
   QString shown = text;
-  if (!look.word_wrap) shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  if (!look.word_wrap) {
+    shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    CondenseToFit(painter, shown, rect.width());
+  }
   switch (look.effect) {
     case TextEffect::None: break;
     case TextEffect::Raised:

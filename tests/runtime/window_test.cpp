@@ -69,6 +69,7 @@ const WindowTemplate Lower{
         label("红", {120, 10, 40, 40}).background(0xFF0000_rgb),
         label("蓝", {140, 20, 40, 40}).background(0x0000FF_rgb),
         label("渐变", {200, 10, 20, 41}).gradientOf({0x0088FF_rgb, 0xFFFFFF_rgb, 0x000000_rgb}),
+        label("窄", {230, 10, 40, 16}).background(0xFFFFFF_rgb),
         tabControl("选择夹", {10, 60, 280, 130}, {"1", "2"}),
         label("页0", {10, 30, 50, 20}).in("选择夹", 0).background(0x00FF00_rgb),
         transparentLabel("透明", {100, 30, 60, 20}).in("选择夹", 1).text("x").colour(0xFF0000_rgb),
@@ -208,6 +209,20 @@ TEST_F(WindowLayer, ATransparentLabelSmallerThanItsTextGrowsEvenlyToShowIt) {
     EXPECT_NEAR(label->y() + label->height() / 2.0, 5 + 8 / 2.0, 0.5) << "it grows evenly about its middle";
     EXPECT_EQ(GetNumber(seconds, Width), 12) << "its own size stays as the template gives it";
     EXPECT_EQ(GetNumber(seconds, Height), 8);
+  });
+  Run(driver);
+}
+
+TEST_F(WindowLayer, ALabelNarrowerThanItsLineStillShowsItsLastCharacter) {
+  ProgramDriver driver;
+  driver.Then([] {
+    // Eight half-width characters and a Chinese one need 60 px of the label's 40: cut, the last one
+    // would not show at all.
+    const UnitRef narrow{&Lower, "窄"};
+    Set(narrow, Caption, "Studio12出");
+    const QImage cut_before_last = rt::testing::WidgetOf(narrow)->grab().toImage();
+    Set(narrow, Caption, "Studio12品");
+    EXPECT_NE(rt::testing::WidgetOf(narrow)->grab().toImage(), cut_before_last);
   });
   Run(driver);
 }
