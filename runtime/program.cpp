@@ -19,7 +19,9 @@
 #include "runtime/clock.h"
 #include "runtime/event_loop.h"
 #include "runtime/program_internal.h"
+#include "runtime/quiet_libraries.h"
 #include "runtime/sound/audio.h"
+#include "runtime/start_checks.h"
 #include "runtime/units/hyperlink_box.h"
 #include "runtime/units/unit.h"
 #include "runtime/units/unit_factory.h"
@@ -163,8 +165,8 @@ void CreateWindow(const WindowTemplate& spec, const QPointer<QWidget>& opener = 
 }
 
 bool DefaultOpener(const std::string& target, bool browser) {
-  if (!browser) return QFileInfo::exists(QString::fromStdString(target)) &&
-                       QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(target)));
+  const QUrl page(QString::fromStdString(target));
+  if (!browser) return QFileInfo::exists(page.toLocalFile()) && QDesktopServices::openUrl(page);
   return QProcess::startDetached(QStringLiteral("sensible-browser"), {QString::fromStdString(target)});
 }
 
@@ -262,11 +264,14 @@ void OpenHyperlink(const UnitRef& ref) {
   const auto* link = dynamic_cast<const HyperlinkBox*>(unit);
   if (!link) return ReportFatal(Join({"unit ", ref.unit, " is no hyperlink box"}));
   // The address is a file name beside the executable; it is opened by its absolute path, never
-  // looked up in the current folder or handed to a shell.
-  const std::string path =
-      (QCoreApplication::applicationDirPath() + QLatin1Char('/') + ToQString(link->address())).toStdString();
+  // looked up in the current folder or handed to a shell. The browser gets it as a file:// address
+  // too: a bare path would be taken for a host name.
+  const std::string page =
+      QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QLatin1Char('/') + ToQString(link->address()))
+          .toString(QUrl::FullyEncoded)
+          .toStdString();
   const DesktopOpener& opener = TheRegistry().opener ? TheRegistry().opener : DesktopOpener(DefaultOpener);
-  if (!opener(path, false)) opener(path, true);
+  if (!opener(page, false)) opener(page, true);
 }
 
 void PrepareToolkit() {
@@ -279,8 +284,11 @@ void PrepareToolkit() {
 }
 
 int RunProgram(int argc, char** argv, const std::function<void()>& entry) {
+  if (!HasDesktop(argc, argv)) return 1;
+  QuietLibraries();
   QApplication application(argc, argv);
   PrepareToolkit();
+  CheckChineseFont();
   // The help page and nothing else is looked up beside the executable.
   QDir::setCurrent(QCoreApplication::applicationDirPath());
   // The sound opens once the loop runs, so that it does not hold up the first window.

@@ -20,8 +20,8 @@ void InstallFontSubstitutes();
 // Qt's own words (its dialogs and buttons) in Chinese.
 void InstallChineseTranslation();
 
-// Opens a file with the desktop's open action (browser false) or starts the default web browser
-// with it (browser true); true when that could be started.
+// Opens a file, given as a file:// address, with the desktop's open action (browser false) or
+// starts the default web browser with that address (browser true); true when that could be started.
 using DesktopOpener = std::function<bool(const std::string& target, bool browser)>;
 void SetDesktopOpener(DesktopOpener opener);
 

@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
-# Installs every Debian package that learnbox needs to build, to run and to be tested.
-# Safe to run again: packages already present are left alone.
+# Installs the Debian packages that learnbox needs: `setup.sh run` those to build and run the
+# program, `setup.sh` (or `setup.sh run test`) also those of the tests, the tools and the
+# benchmarks. Safe to run again: packages already present are left alone.
 set -euo pipefail
 
-packages=(
+run_packages=(
   # build
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
-  libsdl2-mixer-dev libfluidsynth-dev libgif-dev libjpeg62-turbo-dev
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
-  # run: fonts that stand in for the Windows faces, the MIDI soundfont, the desktop's open action
+  libsdl2-mixer-dev libfluidsynth-dev libgif-dev libjpeg62-turbo-dev libasound2-dev libglib2.0-dev
+  # run: fonts that stand in for the Windows faces, the toolkit's own texts in Chinese, the MIDI
+  # soundfont, the desktop's open action
   fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei fonts-dejavu-core fonts-dejavu-extra
   qt6-translations-l10n
   timgm6mb-soundfont xdg-utils
+)
+test_packages=(
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
   # tests and tools: a real X server, input, screenshots, sound measuring, the Unihan data, generators
   xvfb xauth xdotool openbox imagemagick x11-utils sox fluidsynth unicode-data clang python3
   # a small web browser, for the help page opened for real in a test
@@ -25,9 +29,16 @@ packages=(
   python3-cairo python3-pil python3-numpy
 )
 
-as_root() {
-  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
+sets=("$@")
+[ ${#sets[@]} -eq 0 ] && sets=(run test)
+packages=()
+for set in "${sets[@]}"; do
+  case $set in
+    run) packages+=("${run_packages[@]}") ;;
+    test) packages+=("${test_packages[@]}") ;;
+    *) echo "setup.sh: unknown package set '$set' (run, test)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
@@ -35,8 +46,21 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-export DEBIAN_FRONTEND=noninteractive
-if ! as_root apt-get install -y --no-install-recommends "${missing[@]}"; then
-  as_root apt-get update
-  as_root apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+# apt's questions are answered with their defaults, also through sudo, which keeps only a few
+# variables of the caller's environment.
+apt_get() {
+  if [ "$(id -u)" -eq 0 ]; then
+    env DEBIAN_FRONTEND=noninteractive apt-get "$@"
+  elif command -v sudo >/dev/null; then
+    sudo env DEBIAN_FRONTEND=noninteractive apt-get "$@"
+  else
+    echo "setup.sh: installing ${missing[*]} needs root or sudo" >&2
+    exit 1
+  fi
+}
+update_lists() { apt_get update -qq; }
+install_missing() { apt_get install -y -q --no-install-recommends "${missing[@]}"; }
+
+# A fresh system has no package lists, and old ones may lack a package: fetch them first then.
+apt-get install -s -qq --no-install-recommends "${missing[@]}" >/dev/null 2>&1 || update_lists
+install_missing || { update_lists && install_missing; }

@@ -3,9 +3,13 @@
 # and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/setup.sh
+bash tools/setup.sh run test
 
-jobs=$(nproc)
+# The tests' tools read and type Chinese: a caller without a locale (a fresh system, a `su -`
+# login) gets C.UTF-8; a locale that the caller chose is kept.
+[ -n "${LC_ALL:-}${LC_CTYPE:-}${LANG:-}" ] || export LANG=C.UTF-8
+
+jobs=${LEARNBOX_JOBS:-$(nproc)}  # a machine shared with others may ask for fewer
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
 
@@ -18,7 +22,7 @@ status=0
 for config in build build-sanitize; do
   sanitize=OFF
   [ "$config" = build-sanitize ] && sanitize=ON
-  cmake -S . -B "$config" -G Ninja -DLEARNBOX_SANITIZE=$sanitize >/dev/null
+  cmake -S . -B "$config" -G Ninja -DLEARNBOX_SANITIZE=$sanitize -DLEARNBOX_TESTS=ON -DLEARNBOX_BENCH=ON >/dev/null
   cmake --build "$config" -j "$jobs"
   echo "== tests: $config"
   ctest --test-dir "$config" -j "$jobs" --output-on-failure --no-tests=error || status=1

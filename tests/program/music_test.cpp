@@ -1,4 +1,7 @@
 // The help item: the help page beside the executable, through the desktop's open action.
+#include <QCoreApplication>
+#include <QUrl>
+
 #include "runtime/program_internal.h"
 #include "tests/program/program_test.h"
 
@@ -20,7 +23,10 @@ TEST_F(ProgramTest, HelpOpensThePageBesideTheProgramAndFallsBackToTheBrowserCalm
       .Then([] { ClickTreeItem(kMenuTree, 57); })
       .Then([opened] {
         ASSERT_EQ(opened->size(), 2u);
-        EXPECT_TRUE(opened->at(0).target.ends_with("/dovrelv1.0.html")) << opened->at(0).target;
+        // A file:// address, so that no browser takes the folder for a host name.
+        const QUrl page(QString::fromStdString(opened->at(0).target));
+        EXPECT_TRUE(page.isLocalFile()) << opened->at(0).target;
+        EXPECT_EQ(page.toLocalFile(), QCoreApplication::applicationDirPath() + "/dovrelv1.0.html");
         EXPECT_FALSE(opened->at(0).browser);
         EXPECT_EQ(opened->at(1).target, opened->at(0).target);
         EXPECT_TRUE(opened->at(1).browser);

@@ -36,7 +36,7 @@ if [ -n "$browser" ]; then
   sleep 1
   /usr/bin/import -window root "$shots/help_page.png"
   expect_eq "the browser shows the help page" \
-    "$(xdotool getwindowname "$browser" | grep -c '学习机 使用帮助')" "1"
+    "$(window_name "$browser" | grep -c '学习机 使用帮助')" "1"
   kill "$(xdotool getwindowpid "$browser")" 2>/dev/null
 fi
 

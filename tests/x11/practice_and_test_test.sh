@@ -89,7 +89,7 @@ for try in 1 2; do
 done
 expect_eq "the second wrong try leaves the prompt" \
   "$(region_difference "$shots/pinyin-wrong-1.png" "$shots/pinyin-wrong-2.png" $(at $prompt))" 0
-expect_eq "no message box before the third try" "$(xdotool search --name '要记住' 2>/dev/null | wc -l)" 0
+expect_eq "no message box before the third try" "$(windows_named '要记住' | wc -l)" 0
 
 # The third wrong try brings the readings in a message box.
 xdotool type "qqq "
@@ -97,14 +97,14 @@ box=$(wait_for_window '要记住哦') || { echo "FAIL: no message box after thre
 sleep 0.3
 shot pinyin-readings-box
 if [ -n "$box" ]; then
-  expect_eq "the box's title" "$(xprop -id "$box" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//')" "   要记住哦……"
+  expect_eq "the box's title" "$(window_name "$box")" "   要记住哦……"
   xdotool windowactivate --sync "$box" 2>/dev/null
   xdotool key Return
   sleep 0.5
 fi
 next_character
 shot_until pinyin-after-box '[ "$(region_difference "$shots/pinyin-page.png" "$current" $(at $prompt))" -eq 0 ]'
-expect_eq "the box has closed" "$(xdotool search --onlyvisible --name '要记住' 2>/dev/null | wc -l)" 0
+expect_eq "the box has closed" "$(visible_windows_named '要记住' | wc -l)" 0
 expect_eq "a new character brings the first prompt back" \
   "$(region_difference "$shots/pinyin-page.png" "$shots/pinyin-after-box.png" $(at $prompt))" 0
 
@@ -135,7 +135,7 @@ sleep 0.3
 shot test-summary
 if [ -n "$summary" ]; then
   expect_eq "the summary's title, its line break shown as a blank" \
-    "$(xprop -id "$summary" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//')" "   哇噻！ 你好棒呀！"
+    "$(window_name "$summary")" "   哇噻！ 你好棒呀！"
   room=$(title_room "$summary" "$shots/test-summary.png")
   expect_at_least "room left of the summary's title" "${room% *}" 8
   expect_at_least "room right of the summary's title" "${room#* }" 8

@@ -73,7 +73,7 @@ if [ -n "$box" ]; then
   place=$(window_place "$box"); bx=${place%,*}; by=${place#*,}
   width=$(xwininfo -id "$box" | awk '/Width:/{print $NF}')
   enlarged screens-readings-box "$((width + 20))x200+$((bx - 10))+$((by - 30))"
-  expect_eq "the box's title" "$(xprop -id "$box" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//')" "   要记住哦……"
+  expect_eq "the box's title" "$(window_name "$box")" "   要记住哦……"
   room=$(title_room "$box" "$shots/screens-readings-box.png")
   expect_at_least "room left of the box's title" "${room% *}" 8
   expect_at_least "room right of the box's title" "${room#* }" 8
@@ -109,7 +109,7 @@ sleep 0.3
 shot screens-colour-window
 cx=$(( (1024 - 145) / 2 )); cy=$(( (768 - 68) / 2 ))
 enlarged screens-colour-window "165x200+$((cx - 10))+$((cy - 10))"
-expect_eq "the colour window has no title" "$(xprop -id "$colour_window" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//' | tr -d ' ')" ""
+expect_eq "the colour window has no title" "$(window_name "$colour_window" | tr -d ' ')" ""
 xdotool mousemove $((cx + 72)) $((cy + 41)) click 1
 sleep 0.5
 more_y=$((cy + 53 + 5 * 18 + 8 + 10))
@@ -119,7 +119,7 @@ dialog=$(wait_for_window '选择颜色') || { echo "FAIL: no Chinese colour dial
 sleep 0.5
 shot screens-colour-dialog
 if [ -n "$dialog" ]; then
-  expect_eq "the colour dialog's title" "$(xprop -id "$dialog" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//')" "选择颜色"
+  expect_eq "the colour dialog's title" "$(window_name "$dialog")" "选择颜色"
   place=$(window_place "$dialog"); dx=${place%,*}; dy=${place#*,}
   dwidth=$(xwininfo -id "$dialog" | awk '/Width:/{print $NF}'); dheight=$(xwininfo -id "$dialog" | awk '/Height:/{print $NF}')
   /usr/bin/convert "$shots/screens-colour-dialog.png" -crop "$((dwidth + 10))x$((dheight + 30))+$((dx - 5))+$((dy - 25))" +repage \

@@ -6,12 +6,37 @@ pixel() {
   /usr/bin/convert "$1" -format '%[fx:int(255*p{'"$2"','"$3"'}.r)],%[fx:int(255*p{'"$2"','"$3"'}.g)],%[fx:int(255*p{'"$2"','"$3"'}.b)]' info:
 }
 
-# Waits (at most 20 s) for a window whose title matches, and prints its id.
+# The title of a window as its _NET_WM_NAME holds it. That property is UTF-8 in every locale,
+# while WM_NAME (which xdotool's search reads) follows the program's locale and is raw bytes
+# under the POSIX one.
+window_name() {
+  LC_ALL=C.UTF-8 xprop -id "$1" -notype _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'
+}
+
+# The ids of the windows whose title contains TEXT (a plain text, not a pattern): the window
+# manager's clients and, without a window manager, the windows right under the root.
+windows_named() {
+  local id
+  for id in $(xprop -root -notype _NET_CLIENT_LIST 2>/dev/null | sed -n 's/^_NET_CLIENT_LIST: window id # //p' | tr -d ,) \
+            $(xwininfo -root -children 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
+    window_name "$id" | grep -qF -- "$1" && printf '%d\n' "$id"
+  done | sort -un
+}
+
+# The viewable windows among those of windows_named.
+visible_windows_named() {
+  local id
+  for id in $(windows_named "$1"); do
+    xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable' && echo "$id"
+  done
+}
+
+# Waits (at most 20 s) for a viewable window whose title contains TEXT, and prints its id.
 wait_for_window() {
   local id
   for _ in $(seq 1 200); do
-    id=$(xdotool search --name "$1" 2>/dev/null | head -n 1)
-    if [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable'; then echo "$id"; return 0; fi
+    id=$(visible_windows_named "$1" | head -n 1)
+    if [ -n "$id" ]; then echo "$id"; return 0; fi
     sleep 0.1
   done
   return 1
