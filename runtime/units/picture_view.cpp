@@ -45,6 +45,8 @@ QImage PictureView::frame() const { return state_->player.CurrentFrame(); }
 
 Bytes PictureView::bytes() const { return state_->bytes; }
 
+void PictureView::SetShown(bool shown) { state_->player.SetShown(shown); }
+
 void PictureView::Stop() { state_->player.SetAnimated(false); }
 
 void PictureView::Draw(QPainter& painter, const QRect& area, PictureMode mode) const {

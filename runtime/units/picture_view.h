@@ -26,6 +26,8 @@ class PictureView {
   QImage frame() const;
   // The bytes last loaded; they belong to the built-in content or to the caller.
   Bytes bytes() const;
+  // Whether the unit is on screen: an animation steps only while it is, and keeps its time.
+  void SetShown(bool shown);
   // Stops the animation for good, as its unit goes.
   void Stop();
 
