@@ -197,6 +197,16 @@ Bytes Media(std::string_view name) {
   return Bytes(reinterpret_cast<const std::uint8_t*>(found->second.constData()), static_cast<std::size_t>(found->second.size()));
 }
 
+bool IsBuiltInMedium(Bytes bytes) {
+  if (bytes.empty()) return false;
+  for (const auto& [name, medium] : TheRegistry().media) {
+    if (bytes.data() == reinterpret_cast<const std::uint8_t*>(medium.constData()) &&
+        bytes.size() == static_cast<std::size_t>(medium.size()))
+      return true;
+  }
+  return false;
+}
+
 void LoadStartWindow(const WindowTemplate& window) {
   CreateWindow(window);
   if (!IsEnding() && !Live(&window)) ReportFatal(Utf8ToGbk("载入启动窗口失败"));

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "runtime/program.h"
 #include "runtime/window_template.h"
 
 namespace rt {
@@ -14,6 +15,10 @@ Window* LiveWindow(const WindowTemplate& spec);
 // A destroyed window leaves the registry at once; its objects go when no handler of theirs runs.
 void BuryDestroyed(const WindowTemplate& spec);
 void CloseAllWindows();
+
+// Whether the bytes are one of the built-in media that Media hands out, which stay as they are
+// for the whole run.
+bool IsBuiltInMedium(Bytes bytes);
 
 // Fonts and the input rules of every window, once the toolkit's application exists.
 void PrepareToolkit();

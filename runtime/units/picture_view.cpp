@@ -2,9 +2,12 @@
 
 #include <QPainter>
 
+#include <map>
+
 #include "runtime/pictures/animation_player.h"
 #include "runtime/pictures/picture.h"
 #include "runtime/pictures/picture_drawing.h"
+#include "runtime/program_internal.h"
 
 namespace rt {
 namespace {
@@ -16,6 +19,16 @@ PictureFit FitOf(PictureMode mode) {
     case PictureMode::TopLeft: return PictureFit::TopLeft;
   }
   return PictureFit::Stretch;
+}
+
+// Built-in media never change during a run, so each is decoded once and its frames are shared by
+// every unit that shows it, however often it is set again.
+DecodedPicture Decoded(Bytes bytes) {
+  if (!IsBuiltInMedium(bytes)) return DecodedPicture::Decode(bytes);
+  static std::map<const std::uint8_t*, DecodedPicture> decoded;
+  auto [found, fresh] = decoded.try_emplace(bytes.data());
+  if (fresh) found->second = DecodedPicture::Decode(bytes);
+  return found->second;
 }
 
 }  // namespace
@@ -32,7 +45,7 @@ PictureView::~PictureView() = default;
 
 void PictureView::Load(Bytes bytes) {
   state_->bytes = bytes;
-  state_->player.SetPicture(DecodedPicture::Decode(bytes));
+  state_->player.SetPicture(Decoded(bytes));
 }
 
 void PictureView::SetAnimated(bool animated) { state_->player.SetAnimated(animated); }
