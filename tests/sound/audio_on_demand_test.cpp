@@ -131,6 +131,8 @@ TEST_F(SongsOnDemand, TheDeviceStandsInSilenceAndTheNextSoundRunsIt) {
   recording_.Pass(2000);
   rt::Clock::Instance().Advance(2000);
   EXPECT_FALSE(rt::CurrentAudioStatus().deviceRunning);
+  // A buffer mixed just before may still be on its way to the file.
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
   const std::int64_t stood = recording_.FramesWritten();
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_EQ(recording_.FramesWritten(), stood) << "the device still mixes";
