@@ -53,44 +53,44 @@ x_figures() {
   "$bench/bare_window_probe" idle >/dev/null 2>&1 &
   pids+=($!) names+=("bare_idle")
   sleep 8
-  cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-  local before=()
-  for pid in "${pids[@]}"; do before+=("$(cpu_ticks "$pid")"); done
-  local started=$(date +%s%N)
-  # Wake-ups: every time a thread of the process was switched out, by its own wait or by the
-  # scheduler, as the kernel counts them per thread. The threads are read every half second, so
-  # that one that ends meanwhile (an idle pool thread) is counted up to its last reading.
-  python3 - 30 "${pids[@]}" >"$work/wakeups.txt" <<'PY'
-import glob, os, sys, time
+  # Per thread, as the kernel counts them: wake-ups are the times a thread was switched out, by
+  # its own wait or by the scheduler (voluntary and involuntary context switches); CPU is its
+  # time on a core in ns (schedstat), finer than the process's 10 ms ticks. The threads are read
+  # every half second, so that one that ends meanwhile (an idle pool thread) is counted up to its
+  # last reading.
+  python3 - 30 "${pids[@]}" >"$work/idle.txt" <<'PY'
+import glob, sys, time
 seconds, pids = float(sys.argv[1]), sys.argv[2:]
 def read(pid):
     counts = {}
-    for status in glob.glob(f"/proc/{pid}/task/*/status"):
+    for task in glob.glob(f"/proc/{pid}/task/*"):
         try:
-            lines = open(status).read().splitlines()
+            lines = open(task + "/status").read().splitlines()
+            on_cpu = int(open(task + "/schedstat").read().split()[0])
         except OSError:
             continue
-        counts[status] = sum(int(l.split()[1]) for l in lines if l.split(":")[0].endswith("ctxt_switches"))
+        switches = sum(int(l.split()[1]) for l in lines if l.split(":")[0].endswith("ctxt_switches"))
+        counts[task] = (switches, on_cpu)
     return counts
 last = {pid: read(pid) for pid in pids}
-total = {pid: 0 for pid in pids}
+wakeups = {pid: 0 for pid in pids}
+cpu_ns = {pid: 0 for pid in pids}
 start = time.monotonic()
 while time.monotonic() - start < seconds:
     time.sleep(0.5)
     for pid in pids:
         now = read(pid)
-        for task, count in now.items():
-            total[pid] += count - last[pid].get(task, 0)
+        for task, (switches, on_cpu) in now.items():
+            before = last[pid].get(task, (0, 0))
+            wakeups[pid] += switches - before[0]
+            cpu_ns[pid] += on_cpu - before[1]
         last[pid] = now
 elapsed = time.monotonic() - start
 for pid in pids:
-    print(pid, f"{total[pid] / elapsed:.2f}")
+    print(pid, f"{wakeups[pid] / elapsed:.2f}", f"{100 * cpu_ns[pid] / 1e9 / elapsed:.3f}")
 PY
-  local seconds=$(( ($(date +%s%N) - started) / 1000000 ))
   for i in "${!pids[@]}"; do
-    local ticks=$(( $(cpu_ticks "${pids[$i]}") - before[i] ))
-    echo "${names[$i]} $(awk -v t="$ticks" -v hz="$(getconf CLK_TCK)" -v ms="$seconds" 'BEGIN { printf "%.2f", 100 * t / hz / (ms / 1000) }')"
-    echo "${names[$i]}_wakeups $(awk -v pid="${pids[$i]}" '$1 == pid { print $2 }' "$work/wakeups.txt")"
+    awk -v pid="${pids[$i]}" -v name="${names[$i]}" '$1 == pid { print name "_wakeups " $2; print name " " $3 }' "$work/idle.txt"
     kill -TERM "${pids[$i]}"
   done
   wait || true
@@ -183,7 +183,8 @@ rows += [
 
 print(f"{'figure':<46} {'learnbox':>12} {'baseline':>12} {'ratio':>7}  {'target':<9} baseline is")
 for name, unit, value, base, what, target in rows:
-    base_text = f"{base:10.2f} {unit:<2}" if base is not None else " " * 13
+    places = 3 if unit == "%" else 2
+    base_text = f"{base:10.{places}f} {unit:<2}" if base is not None else " " * 13
     ratio = f"{value / base:7.2f}" if base else " " * 7
-    print(f"{name:<46} {value:10.2f} {unit:<2} {base_text} {ratio}  {target:<9} {what}")
+    print(f"{name:<46} {value:10.{places}f} {unit:<2} {base_text} {ratio}  {target:<9} {what}")
 EOF
