@@ -15,8 +15,8 @@
 
 namespace rt {
 
-// Opens the audio device and the synthesiser for as long as it lives; closing stops whatever
-// still plays. The soundfont is the file named by the environment setting LEARNBOX_SOUNDFONT
+// Loads the sound engine and opens the audio device for as long as it lives (the synthesiser
+// follows with the first song); closing stops whatever still plays. The soundfont is the file named by the environment setting LEARNBOX_SOUNDFONT
 // when that is set and not empty (only that file is tried), else Debian's default General MIDI
 // soundfont, else any other soundfont in Debian's soundfont folder. Only one session is open at
 // a time: a session made while another is open changes nothing and closes nothing.
