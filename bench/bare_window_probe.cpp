@@ -3,7 +3,8 @@
 //   bare_window_probe frames   a window of the splash window's size, and two seconds after its
 //                              first paint one of the main window's size with as many plain
 //                              children as it has units; prints when each finished its first
-//                              paint, in ms since LEARNBOX_LAUNCHED_NS, then ends.
+//                              paint, in ms since LEARNBOX_LAUNCHED_NS, and the CPU time used by
+//                              the second one's, then ends.
 //   bare_window_probe idle     a window of the main window's size that changes a label every
 //                              second, as the program's test clock does (its banner stops 2.5 s
 //                              after it starts); runs until it is ended.
@@ -27,6 +28,12 @@ long long WallNanos() {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
   return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+double CpuMillis() {
+  timespec used{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+  return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
 }
 
 // Calls `on_painted` once, right after the widget's first paint has been delivered.
@@ -90,7 +97,8 @@ int main(int argc, char** argv) {
     QTimer::singleShot(2000, Qt::PreciseTimer, [start] {
       QWidget* second = MainSizedWindow();
       new FirstPaintWatch(second, [start] {
-        std::printf("splash_ms %.2f\nmain_ms %.2f\n", (first_painted - start) / 1e6, (WallNanos() - start) / 1e6);
+        std::printf("splash_ms %.2f\nmain_ms %.2f\ncpu_ms %.2f\n", (first_painted - start) / 1e6,
+                    (WallNanos() - start) / 1e6, CpuMillis());
         std::fflush(stdout);
         _exit(0);
       });

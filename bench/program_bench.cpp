@@ -5,9 +5,11 @@
 // The program runs on the manual clock offscreen, driven as a test drives it; every figure is the
 // time from the input event to the end of what it causes, painting included.
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -200,6 +202,51 @@ void MainWindowCreation(benchmark::State& state) {
   }
 }
 BENCHMARK(MainWindowCreation)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A background picture chosen again from the menu on the arithmetic page: the two JPEG
+// backgrounds in turn, each chosen once before, from the click to its end.
+void BackgroundSetAgain(benchmark::State& state) {
+  constexpr int kPicture2Item = 47;
+  constexpr int kPicture3Item = 48;
+  InProgram(OpenAddition, [&] {
+    ClickTreeItem(app::kMenuTree, kPicture2Item);
+    ClickTreeItem(app::kMenuTree, kPicture3Item);
+    bool second = true;
+    for (auto _ : state) {
+      second = !second;
+      const auto start = Clock::now();
+      ClickTreeItem(app::kMenuTree, second ? kPicture3Item : kPicture2Item);
+      QApplication::processEvents();
+      state.SetIterationTime(SecondsSince(start));
+    }
+  });
+}
+BENCHMARK(BackgroundSetAgain)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same on a bare window: a label that is given one of two pictures made before, in turn.
+void BareLabelPictureSet(benchmark::State& state) {
+  QWidget window;
+  window.setFixedSize(541, 417);
+  auto* label = new QLabel(&window);
+  label->setGeometry(120, 70, 400, 288);
+  label->setScaledContents(true);
+  QImage first(1024, 768, QImage::Format_RGB32);
+  QImage second(1024, 768, QImage::Format_RGB32);
+  first.fill(Qt::darkGreen);
+  second.fill(Qt::darkBlue);
+  const QPixmap pictures[] = {QPixmap::fromImage(first), QPixmap::fromImage(second)};
+  window.show();
+  QApplication::processEvents();
+  int which = 0;
+  for (auto _ : state) {
+    which = 1 - which;
+    const auto start = Clock::now();
+    label->setPixmap(pictures[which]);
+    QApplication::processEvents();
+    state.SetIterationTime(SecondsSince(start));
+  }
+}
+BENCHMARK(BareLabelPictureSet)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A bare window of the main window's size with as many plain child widgets as it has units.
 void BareWindowCreation(benchmark::State& state) {

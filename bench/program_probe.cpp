@@ -3,7 +3,8 @@
 //
 //   program_probe frames   prints, in ms since LEARNBOX_LAUNCHED_NS (wall-clock ns taken by the
 //                          caller just before starting it), when the splash window and the main
-//                          window finished their first paint, then ends.
+//                          window finished their first paint, and the CPU time the process had
+//                          used by the main window's, then ends.
 //   program_probe page N   brings page N (0 arithmetic, 1 pinyin test, 2 poems) forward through
 //                          the menu once the main window is shown, then runs until it is ended.
 #include <QApplication>
@@ -30,6 +31,13 @@ long long WallNanos() {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
   return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// Of every thread of the process, so far.
+double CpuMillis() {
+  timespec used{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+  return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
 }
 
 // Calls `on_painted` once, right after the first paint of the window's widget has been delivered
@@ -61,7 +69,8 @@ void WatchFrames() {
   qApp->installEventFilter(new FirstPaintWatch(app::SplashWindow, [] { splash_painted = WallNanos(); }));
   qApp->installEventFilter(new FirstPaintWatch(app::MainWindow, [start] {
     const long long main_painted = WallNanos();
-    std::printf("splash_ms %.2f\nmain_ms %.2f\n", (splash_painted - start) / 1e6, (main_painted - start) / 1e6);
+    std::printf("splash_ms %.2f\nmain_ms %.2f\ncpu_ms %.2f\n", (splash_painted - start) / 1e6,
+                (main_painted - start) / 1e6, CpuMillis());
     std::fflush(stdout);
     // The figures are all that is wanted; the end of the run is not part of them.
     _exit(0);

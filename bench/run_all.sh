@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Runs every benchmark of learnbox and prints one table: each figure beside the same figure for a
 # bare Qt 6 window (or the library alone) measured in the same run, and their ratio.
-# Run by hand from the source tree: bash bench/run_all.sh [build-dir]. Takes under two minutes.
+# Run by hand from the source tree: bash bench/run_all.sh [build-dir]. Takes about three minutes.
 #
-# Start-up, memory and idle CPU come from the real program on a virtual X server (xcb platform),
-# with SDL's dummy audio driver so that the mixer and the synthesiser run without a sound card.
-# The per-input figures come from the Google Benchmark programs, offscreen.
+# Start-up, memory, idle CPU and idle wake-ups come from the real program on a virtual X server
+# (xcb platform), with SDL's dummy audio driver so that the mixer and the synthesiser run without
+# a sound card. The per-input and sound figures come from the Google Benchmark programs, offscreen.
+# The rows that the program is held to carry their target; README.md says what each row means.
 set -euo pipefail
 
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
@@ -34,7 +35,7 @@ x_figures() {
     done
   done
 
-  # Peak memory: five seconds of running, then SIGTERM.
+  # Peak memory: five seconds of running (the praise sound plays at 2 s; no song), then SIGTERM.
   for who in program bare; do
     local command=("$build_dir/app/learnbox")
     [ "$who" = bare ] && command=("$bench/bare_window_probe" idle)
@@ -42,7 +43,8 @@ x_figures() {
     echo "${who}_rss_kb $(tail -n 1 "$work/rss_$who")"
   done
 
-  # Idle CPU over 30 s, the three pages and the bare window side by side, after 3 s to settle.
+  # Idle CPU and wake-ups over 30 s, the three pages and the bare window side by side, after 8 s
+  # to settle: the banner stops 4.5 s after the start and the praise sound ends at 2.7 s.
   local pids=() names=()
   for page in 0 1 2; do
     "$bench/program_probe" page "$page" >"$work/page$page.txt" 2>/dev/null &
@@ -50,16 +52,45 @@ x_figures() {
   done
   "$bench/bare_window_probe" idle >/dev/null 2>&1 &
   pids+=($!) names+=("bare_idle")
-  sleep 3
-  cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-  local before=()
-  for pid in "${pids[@]}"; do before+=("$(cpu_ticks "$pid")"); done
-  local started=$(date +%s%N)
-  sleep 30
-  local seconds=$(( ($(date +%s%N) - started) / 1000000 ))
+  sleep 8
+  # Per thread, as the kernel counts them: wake-ups are the times a thread was switched out, by
+  # its own wait or by the scheduler (voluntary and involuntary context switches); CPU is its
+  # time on a core in ns (schedstat), finer than the process's 10 ms ticks. The threads are read
+  # every half second, so that one that ends meanwhile (an idle pool thread) is counted up to its
+  # last reading.
+  python3 - 30 "${pids[@]}" >"$work/idle.txt" <<'PY'
+import glob, sys, time
+seconds, pids = float(sys.argv[1]), sys.argv[2:]
+def read(pid):
+    counts = {}
+    for task in glob.glob(f"/proc/{pid}/task/*"):
+        try:
+            lines = open(task + "/status").read().splitlines()
+            on_cpu = int(open(task + "/schedstat").read().split()[0])
+        except OSError:
+            continue
+        switches = sum(int(l.split()[1]) for l in lines if l.split(":")[0].endswith("ctxt_switches"))
+        counts[task] = (switches, on_cpu)
+    return counts
+last = {pid: read(pid) for pid in pids}
+wakeups = {pid: 0 for pid in pids}
+cpu_ns = {pid: 0 for pid in pids}
+start = time.monotonic()
+while time.monotonic() - start < seconds:
+    time.sleep(0.5)
+    for pid in pids:
+        now = read(pid)
+        for task, (switches, on_cpu) in now.items():
+            before = last[pid].get(task, (0, 0))
+            wakeups[pid] += switches - before[0]
+            cpu_ns[pid] += on_cpu - before[1]
+        last[pid] = now
+elapsed = time.monotonic() - start
+for pid in pids:
+    print(pid, f"{wakeups[pid] / elapsed:.2f}", f"{100 * cpu_ns[pid] / 1e9 / elapsed:.3f}")
+PY
   for i in "${!pids[@]}"; do
-    local ticks=$(( $(cpu_ticks "${pids[$i]}") - before[i] ))
-    echo "${names[$i]} $(awk -v t="$ticks" -v hz="$(getconf CLK_TCK)" -v ms="$seconds" 'BEGIN { printf "%.2f", 100 * t / hz / (ms / 1000) }')"
+    awk -v pid="${pids[$i]}" -v name="${names[$i]}" '$1 == pid { print name "_wakeups " $2; print name " " $3 }' "$work/idle.txt"
     kill -TERM "${pids[$i]}"
   done
   wait || true
@@ -112,35 +143,48 @@ def median(key):
 
 splash_to_main = lambda who: statistics.median(m - s for s, m in zip(x[who + "_splash_ms"], x[who + "_main_ms"]))
 
+def counter(name, key):
+    return bench[name][key]
+
+# name, unit, learnbox, baseline, what the baseline is, target
 rows = [
-    ("start-up to first splash frame", "ms", median("program_splash_ms"), median("bare_splash_ms"), "bare Qt window"),
-    ("splash frame to main window frame (2 s timer)", "ms", splash_to_main("program"), splash_to_main("bare"), "bare window, 2 s timer"),
-    ("peak memory (max RSS, 5 s run)", "MB", median("program_rss_kb") / 1024, median("bare_rss_kb") / 1024, "bare Qt window"),
+    ("start to first splash frame", "ms", median("program_splash_ms"), median("bare_splash_ms"), "bare Qt window", "<= 1.3 x"),
+    ("start-up CPU to the main window shown", "ms", median("program_cpu_ms"), median("bare_cpu_ms"), "bare windows, same steps", "<= 2 x"),
+    ("splash frame to main window frame (2 s timer)", "ms", splash_to_main("program"), splash_to_main("bare"), "bare window, 2 s timer", ""),
+    ("peak RSS before any song (praise included)", "MB", median("program_rss_kb") / 1024, median("bare_rss_kb") / 1024, "bare Qt window", "<= 1.7 x"),
 ]
 for page in range(3):
+    rows.append((f"idle wake-ups per second, page {page}", "/s", median(f"program_idle_page{page}_wakeups"),
+                 median("bare_idle_wakeups"), "bare window, 1 s label", "<= 10"))
+for page in range(3):
     rows.append((f"idle CPU over 30 s, page {page}", "%", median(f"program_idle_page{page}"), median("bare_idle"),
-                 "bare window, 1 s label"))
+                 "bare window, 1 s label", "+0.05 pt"))
 rows += [
-    ("SPACE, right answer", "us", 1e3 * ms("PinyinSpace/right:1/manual_time"), 1e3 * ms("BareLineEditSpace/manual_time"), "bare QLineEdit key"),
-    ("SPACE, wrong answer", "us", 1e3 * ms("PinyinSpace/right:0/manual_time"), 1e3 * ms("BareLineEditSpace/manual_time"), "bare QLineEdit key"),
-    ("SPACE, third wrong try (to message box shown)", "us", 1e3 * ms("PinyinThirdWrongTry/manual_time"), 1e3 * ms("BareMessageBox/manual_time"), "bare QMessageBox shown"),
-    ("check click, right answer", "us", 1e3 * ms("ArithmeticCheck/right:1/manual_time"), 1e3 * ms("BarePushButtonClick/manual_time"), "bare QPushButton click"),
-    ("check click, wrong answer", "us", 1e3 * ms("ArithmeticCheck/right:0/manual_time"), 1e3 * ms("BarePushButtonClick/manual_time"), "bare QPushButton click"),
-    ("main window creation (timer to shown)", "ms", ms("MainWindowCreation/manual_time"), ms("BareWindowCreation/manual_time"), "bare window, 79 children"),
-    ("80-unit window creation", "ms", ms("TemplateWindow"), ms("BareQtWindow"), "bare window, 80 children"),
-    ("PlayAudio returns, sound", "us", 1e3 * ms("BM_PlayAudioReturns_Sound"), 1e3 * ms("BM_MixerAloneReturns_Sound"), "SDL_mixer alone"),
-    ("PlayAudio returns, song", "us", 1e3 * ms("BM_PlayAudioReturns_Song"), None, ""),
-    ("first sound out, sound", "ms", ms("BM_FirstSoundDelay_Sound/iterations:20/manual_time"), None, ""),
-    ("first sound out, song", "ms", ms("BM_FirstSoundDelay_Song/iterations:20/manual_time"), None, ""),
-    ("opening and closing the audio", "ms", ms("BM_OpenAndCloseAudio/iterations:10"), None, ""),
-    ("decode 1024x768 JPEG", "ms", ms("DecodeJpeg1024x768"), ms("QtDecodeJpeg1024x768"), "Qt image reader"),
-    ("decode 528x29 GIF, 19 frames", "us", 1e3 * ms("DecodeBanner528x29x19"), 1e3 * ms("QtDecodeBanner528x29x19"), "Qt image reader"),
-    ("banner frame step, drawn", "us", 1e3 * ms("BannerFrameStep/draw:1"), None, ""),
+    ("PlayAudio of the first song returns", "ms", counter("BM_FirstSongOfASession/iterations:10/manual_time", "returns_ms"), None, "", "< 5"),
+    ("first song: first sound out (synth on demand)", "ms", ms("BM_FirstSongOfASession/iterations:10/manual_time"), None, "", "< 100"),
+    ("praise sound after a silent spell: first out", "ms", ms("BM_SoundAfterASilentSpell/iterations:3/manual_time"), None, "", "< 20"),
+    ("a background picture set again", "ms", ms("BackgroundSetAgain/manual_time"), ms("BareLabelPictureSet/manual_time"), "bare QLabel, pixmap ready", "< 2"),
+    ("SPACE, right answer", "us", 1e3 * ms("PinyinSpace/right:1/manual_time"), 1e3 * ms("BareLineEditSpace/manual_time"), "bare QLineEdit key", ""),
+    ("SPACE, wrong answer", "us", 1e3 * ms("PinyinSpace/right:0/manual_time"), 1e3 * ms("BareLineEditSpace/manual_time"), "bare QLineEdit key", ""),
+    ("SPACE, third wrong try (to message box shown)", "us", 1e3 * ms("PinyinThirdWrongTry/manual_time"), 1e3 * ms("BareMessageBox/manual_time"), "bare QMessageBox shown", ""),
+    ("check click, right answer", "us", 1e3 * ms("ArithmeticCheck/right:1/manual_time"), 1e3 * ms("BarePushButtonClick/manual_time"), "bare QPushButton click", ""),
+    ("check click, wrong answer", "us", 1e3 * ms("ArithmeticCheck/right:0/manual_time"), 1e3 * ms("BarePushButtonClick/manual_time"), "bare QPushButton click", ""),
+    ("main window creation (timer to shown)", "ms", ms("MainWindowCreation/manual_time"), ms("BareWindowCreation/manual_time"), "bare window, 79 children", ""),
+    ("80-unit window creation", "ms", ms("TemplateWindow"), ms("BareQtWindow"), "bare window, 80 children", ""),
+    ("PlayAudio returns, sound", "us", 1e3 * ms("BM_PlayAudioReturns_Sound"), 1e3 * ms("BM_MixerAloneReturns_Sound"), "SDL_mixer alone", ""),
+    ("PlayAudio returns, song", "us", 1e3 * ms("BM_PlayAudioReturns_Song"), None, "", ""),
+    ("first sound out, sound", "ms", ms("BM_FirstSoundDelay_Sound/iterations:20/manual_time"), None, "", ""),
+    ("first sound out, song (synth made)", "ms", ms("BM_FirstSoundDelay_Song/iterations:20/manual_time"), None, "", ""),
+    ("opening and closing the audio", "ms", ms("BM_OpenAndCloseAudio/iterations:10"), None, "", ""),
+    ("decode 1024x768 JPEG", "ms", ms("DecodeJpeg1024x768"), ms("QtDecodeJpeg1024x768"), "Qt image reader", ""),
+    ("decode 528x29 GIF, 19 frames", "us", 1e3 * ms("DecodeBanner528x29x19"), 1e3 * ms("QtDecodeBanner528x29x19"), "Qt image reader", ""),
+    ("banner frame step, drawn", "us", 1e3 * ms("BannerFrameStep/draw:1"), None, "", ""),
 ]
 
-print(f"{'figure':<46} {'learnbox':>12} {'baseline':>12} {'ratio':>7}  baseline is")
-for name, unit, value, base, what in rows:
-    base_text = f"{base:10.2f} {unit:<2}" if base is not None else " " * 13
+print(f"{'figure':<46} {'learnbox':>12} {'baseline':>12} {'ratio':>7}  {'target':<9} baseline is")
+for name, unit, value, base, what, target in rows:
+    places = 3 if unit == "%" else 2
+    base_text = f"{base:10.{places}f} {unit:<2}" if base is not None else " " * 13
     ratio = f"{value / base:7.2f}" if base else " " * 7
-    print(f"{name:<46} {value:10.2f} {unit:<2} {base_text} {ratio}  {what}")
+    print(f"{name:<46} {value:10.{places}f} {unit:<2} {base_text} {ratio}  {target:<9} {what}")
 EOF

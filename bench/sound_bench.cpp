@@ -1,11 +1,13 @@
 // What the sound layer costs the caller: how long PlayAudio takes to return for a song and for a
-// sound, how long until the mixer puts out the first sample that is not silence, and what
-// opening the audio (device and soundfont) costs at start-up.
+// sound, how long until the mixer puts out the first sample that is not silence (also for the
+// first song of a session, whose synthesiser is made on demand, and for a sound after a silent
+// spell), and what opening the audio costs at start-up.
 //
 // The output goes to SDL's disk driver, which takes samples at the pace a sound card would, so
 // the delays are those of the mixer's buffers; a real device adds its own latency on top.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <SDL_mixer.h>
 #include <unistd.h>
 
@@ -163,7 +165,48 @@ void FirstSoundDelay(benchmark::State& state, const Bytes& data, bool loop) {
 void BM_FirstSoundDelay_Song(benchmark::State& state) { FirstSoundDelay(state, SongSizedMidi(), true); }
 void BM_FirstSoundDelay_Sound(benchmark::State& state) { FirstSoundDelay(state, PraiseSizedWav(), false); }
 
-// Start-up: the audio device, the mixer and the synthesiser with its soundfont, and closing them.
+// The first song of a fresh session: the call's return, and the first sound out while the
+// synthesiser is made for it.
+void BM_FirstSongOfASession(benchmark::State& state) {
+  const Bytes song = SongSizedMidi();
+  double returnsSeconds = 0;
+  for (auto _ : state) {
+    DiskSession session;
+    const auto before = LastLoudMix();
+    const auto start = Clock::now();
+    rt::PlayAudio(song, true);
+    returnsSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+    while (LastLoudMix() == before) std::this_thread::yield();
+    state.SetIterationTime(std::chrono::duration<double>(LastLoudMix() - start).count());
+    rt::StopAudio();
+  }
+  state.counters["returns_ms"] = benchmark::Counter(1e3 * returnsSeconds, benchmark::Counter::kAvgIterations);
+}
+
+// The praise sound after five silent seconds with the event loop running, which is when the sound
+// layer would stand the device; a longer silence leaves it the same.
+void BM_SoundAfterASilentSpell(benchmark::State& state) {
+  using namespace std::chrono_literals;
+  const Bytes wav = PraiseSizedWav();
+  DiskSession session;
+  for (auto _ : state) {
+    rt::PlayAudio(wav);
+    const auto quietFrom = Clock::now();
+    while (Clock::now() - quietFrom < 5s) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+      std::this_thread::sleep_for(10ms);
+    }
+    const auto before = LastLoudMix();
+    const auto start = Clock::now();
+    rt::PlayAudio(wav);
+    while (LastLoudMix() == before) std::this_thread::yield();
+    state.SetIterationTime(std::chrono::duration<double>(LastLoudMix() - start).count());
+  }
+  rt::StopAudio();
+}
+
+// Start-up: the audio device, the mixer and (before the first song) whatever the session makes
+// for songs, and closing them.
 void BM_OpenAndCloseAudio(benchmark::State& state) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   for (auto _ : state) rt::AudioSession session;
@@ -176,5 +219,15 @@ BENCHMARK(BM_PlayAudioReturns_Sound)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MixerAloneReturns_Sound)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FirstSoundDelay_Song)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstSoundDelay_Sound)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstSongOfASession)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoundAfterASilentSpell)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenAndCloseAudio)->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+  // The sound layer looks for silence on the runtime's clock, which runs in Qt's event loop.
+  QCoreApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

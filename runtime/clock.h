@@ -26,6 +26,8 @@ class Clock {
   // they were scheduled; a task may schedule and cancel others.
   TaskId Schedule(Millis due, std::function<void()> task);
   void Cancel(TaskId id);
+  // How many tasks wait to run (tests).
+  std::size_t PendingTasks() const { return tasks_.size(); }
 
   // From now on time stands still until Advance moves it (tests). Drops every scheduled task.
   void UseManualTime(Millis start = 0);

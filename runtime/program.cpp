@@ -291,9 +291,11 @@ int RunProgram(int argc, char** argv, const std::function<void()>& entry) {
   CheckChineseFont();
   // The help page and nothing else is looked up beside the executable.
   QDir::setCurrent(QCoreApplication::applicationDirPath());
-  // The sound opens once the loop runs, so that it does not hold up the first window.
+  // The sound opens half a second after the start, after the first window's first frame (which
+  // its libraries would hold up by 15 ms) and long before the first sound (the praise at 2 s).
+  constexpr Millis kSoundOpens = 500;
   std::optional<AudioSession> audio;
-  Clock::Instance().Schedule(Clock::Instance().Now(), [&audio] { audio.emplace(); });
+  Clock::Instance().Schedule(Clock::Instance().Now() + kSoundOpens, [&audio] { audio.emplace(); });
   entry();
   StopAudio();
   CloseAllWindows();

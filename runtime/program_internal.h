@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "runtime/program.h"
 #include "runtime/window_template.h"
 
 namespace rt {

@@ -22,13 +22,47 @@ void AnimationPlayer::SetAnimated(bool animated) {
   if (frame_changes && on_frame_changed_) on_frame_changed_();
 }
 
+void AnimationPlayer::SetShown(bool shown) {
+  if (shown == shown_) return;
+  shown_ = shown;
+  Clock::Instance().Cancel(pending_);
+  pending_ = 0;
+  if (!shown_ || !Playing()) return;
+  const int before = frame_;
+  const Position position = PositionAt(Clock::Instance().Now());
+  frame_ = position.frame;
+  next_due_ = position.next_due;
+  pending_ = Clock::Instance().Schedule(next_due_, [this] { ShowNextFrame(); });
+  if (frame_ != before && on_frame_changed_) on_frame_changed_();
+}
+
+int AnimationPlayer::CurrentFrameIndex() const {
+  if (shown_ || !Playing()) return frame_;
+  return PositionAt(Clock::Instance().Now()).frame;
+}
+
+// Whole rounds of the animation are skipped at once, so that a player hidden for hours costs no
+// more than one round.
+AnimationPlayer::Position AnimationPlayer::PositionAt(Millis now) const {
+  Position position{frame_, next_due_};
+  if (position.next_due > now) return position;
+  Millis round = 0;
+  for (int i = 0; i < picture_.FrameCount(); ++i) round += picture_.FrameDelay(i);
+  if (round > 0) position.next_due += (now - position.next_due) / round * round;
+  while (position.next_due <= now) {
+    position.frame = (position.frame + 1) % picture_.FrameCount();
+    position.next_due += picture_.FrameDelay(position.frame);
+  }
+  return position;
+}
+
 void AnimationPlayer::Restart() {
   Clock::Instance().Cancel(pending_);
   pending_ = 0;
   frame_ = 0;
-  if (!animated_ || !picture_.IsAnimated()) return;
-  next_due_ = Clock::Instance().Now();
-  ScheduleNextFrame();
+  if (!Playing()) return;
+  next_due_ = Clock::Instance().Now() + picture_.FrameDelay(0);
+  if (shown_) pending_ = Clock::Instance().Schedule(next_due_, [this] { ShowNextFrame(); });
 }
 
 void AnimationPlayer::ScheduleNextFrame() {

@@ -1,7 +1,9 @@
 #pragma once
 // The program's sound: one song (a standard MIDI file) and one sound (a WAV) at a time, side by
 // side, plus the alert beep, all through one SDL2_mixer device. Songs are synthesised by
-// FluidSynth from a General MIDI soundfont that is loaded once per session.
+// FluidSynth from a General MIDI soundfont that is loaded once per session, the first time a
+// song is asked for. The device stands still while nothing plays and runs again with the next
+// sound, beep or song.
 //
 // Everything here is called from the user-interface thread and returns at once; the playing
 // happens on SDL's audio thread. Without an audio device, without a soundfont or without an open
@@ -13,8 +15,8 @@
 
 namespace rt {
 
-// Opens the audio device and the synthesiser for as long as it lives; closing stops whatever
-// still plays. The soundfont is the file named by the environment setting LEARNBOX_SOUNDFONT
+// Loads the sound engine and opens the audio device for as long as it lives (the synthesiser
+// follows with the first song); closing stops whatever still plays. The soundfont is the file named by the environment setting LEARNBOX_SOUNDFONT
 // when that is set and not empty (only that file is tried), else Debian's default General MIDI
 // soundfont, else any other soundfont in Debian's soundfont folder. Only one session is open at
 // a time: a session made while another is open changes nothing and closes nothing.
@@ -32,10 +34,14 @@ class AudioSession {
 // What the open session could get, for diagnostics and tests.
 struct AudioStatus {
   bool deviceOpen = false;  // false: no session, or no device could be opened
+  bool deviceRunning = false;  // the open device mixes; false while it stands in a quiet spell
   int sampleRate = 0;       // frames per second of the mixed output, 0 without a device
-  std::string soundfont;    // the soundfont loaded for songs, empty when songs stay silent
+  // The soundfont loaded for songs, or before the first song the one that will be loaded; empty
+  // when songs stay silent.
+  std::string soundfont;
   // The song that was started last and has not been stopped or replaced since (one played once
-  // still counts after its end), and whether it loops; empty when no song could start.
+  // still counts after its end), and whether it loops; empty when no song could start. Asking
+  // waits for a synthesiser that is being made.
   std::vector<std::uint8_t> song;
   bool songLoops = false;
 };

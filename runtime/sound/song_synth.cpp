@@ -44,6 +44,12 @@ void SilenceFluidSynthLog() {
 
 }  // namespace
 
+std::string SongSynth::SoundfontToLoad() {
+  for (const std::string& path : SoundfontCandidates())
+    if (fluid_is_soundfont(path.c_str())) return path;
+  return {};
+}
+
 std::unique_ptr<SongSynth> SongSynth::Create(int sampleRate) {
   SilenceFluidSynthLog();
   fluid_settings_t* settings = new_fluid_settings();
@@ -52,6 +58,9 @@ std::unique_ptr<SongSynth> SongSynth::Create(int sampleRate) {
   // FluidSynth's default gain of 0.2 leaves a song far below a sound; at 0.5 one note peaks
   // near a tenth of full scale, so a song's chords still have room before they clip.
   fluid_settings_setnum(settings, "synth.gain", 0.5);
+  // Loading the whole soundfont takes 130 ms on all cores (FluidSynth's OpenMP loader, whose
+  // threads then spin) and 6 MB more memory; a song's instruments alone load in well under 1 ms.
+  fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
   fluid_synth_t* synth = new_fluid_synth(settings);
   if (synth == nullptr) {
     delete_fluid_settings(settings);
@@ -117,6 +126,11 @@ void SongSynth::Stop() {
   std::lock_guard lock(mutex_);
   DropPlayerLocked();
   SilenceLocked();
+}
+
+bool SongSynth::IsSounding() {
+  std::lock_guard lock(mutex_);
+  return player_ != nullptr && (loop_ || !SongEndedLocked() || fluid_synth_get_active_voice_count(synth_) > 0);
 }
 
 SongSynth::Current SongSynth::CurrentSong() {

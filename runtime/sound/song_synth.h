@@ -1,6 +1,8 @@
 #pragma once
 // Songs: one FluidSynth synthesiser with its soundfont, loaded once, and one MIDI player at a
 // time on it. The user-interface thread starts and stops songs; SDL's audio thread renders.
+// The soundfont's samples are read as notes need them, so making a synthesiser reads little
+// of the soundfont and starts none of FluidSynth's loader threads.
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -16,6 +18,9 @@ class SongSynth {
  public:
   // A synthesiser at the given rate with the first soundfont that loads; null when none does.
   static std::unique_ptr<SongSynth> Create(int sampleRate);
+  // The soundfont that Create would try to load first: the first candidate that is one, or
+  // empty. Reads only the files' headers.
+  static std::string SoundfontToLoad();
   ~SongSynth();
   SongSynth(const SongSynth&) = delete;
   SongSynth& operator=(const SongSynth&) = delete;
@@ -23,6 +28,9 @@ class SongSynth {
   // Replaces the song with this standard MIDI file, from its beginning.
   void Start(std::span<const std::uint8_t> midi, bool loop);
   void Stop();
+
+  // Whether a song is playing or its last notes still ring.
+  bool IsSounding();
 
   // Fills interleaved 16-bit stereo frames; silence while no song sounds.
   void Render(std::int16_t* frames, int frameCount);

@@ -1,5 +1,6 @@
 #include "runtime/units/picture_box.h"
 
+#include <QHideEvent>
 #include <QPainter>
 
 #include "runtime/units/look.h"
@@ -11,6 +12,7 @@ class PictureBox::View : public QWidget {
   View(const UnitTemplate& spec, QWidget* parent)
       : QWidget(parent), back_(ToQColor(spec.back.value_or(kButtonFace))), picture_([this] { update(); }), spec_(spec) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    picture_.SetShown(false);  // until the box first comes on screen
     if (!spec.picture.empty()) picture_.Load(Media(spec.picture));
     animated_ = spec.animated;
     picture_.SetAnimated(animated_);
@@ -27,6 +29,14 @@ class PictureBox::View : public QWidget {
     painter.fillRect(inner, back_);
     picture_.Draw(painter, inner, spec_.picture_mode);
     DrawEdge(painter, rect(), spec_.edge);
+  }
+
+  // Qt tells a widget when it comes on screen and when it goes, also when that is because of
+  // its window, its page or another of its parents. A minimised window stays shown, as its
+  // animations go on while it is minimised; the window system's hide of it is spontaneous.
+  void showEvent(QShowEvent*) override { picture_.SetShown(true); }
+  void hideEvent(QHideEvent* event) override {
+    if (!event->spontaneous()) picture_.SetShown(false);
   }
 
  private:

@@ -2,6 +2,9 @@
 
 #include <QPainter>
 
+#include <map>
+
+#include "runtime/media.h"
 #include "runtime/pictures/animation_player.h"
 #include "runtime/pictures/picture.h"
 #include "runtime/pictures/picture_drawing.h"
@@ -18,6 +21,16 @@ PictureFit FitOf(PictureMode mode) {
   return PictureFit::Stretch;
 }
 
+// Built-in media never change during a run, so each is decoded once and its frames are shared by
+// every unit that shows it, however often it is set again.
+DecodedPicture Decoded(Bytes bytes) {
+  if (!IsBuiltInMedium(bytes)) return DecodedPicture::Decode(bytes);
+  static std::map<const std::uint8_t*, DecodedPicture> decoded;
+  auto [found, fresh] = decoded.try_emplace(bytes.data());
+  if (fresh) found->second = DecodedPicture::Decode(bytes);
+  return found->second;
+}
+
 }  // namespace
 
 struct PictureView::State {
@@ -32,7 +45,7 @@ PictureView::~PictureView() = default;
 
 void PictureView::Load(Bytes bytes) {
   state_->bytes = bytes;
-  state_->player.SetPicture(DecodedPicture::Decode(bytes));
+  state_->player.SetPicture(Decoded(bytes));
 }
 
 void PictureView::SetAnimated(bool animated) { state_->player.SetAnimated(animated); }
@@ -44,6 +57,8 @@ QSize PictureView::size() const { return state_->player.GetPicture().Size(); }
 QImage PictureView::frame() const { return state_->player.CurrentFrame(); }
 
 Bytes PictureView::bytes() const { return state_->bytes; }
+
+void PictureView::SetShown(bool shown) { state_->player.SetShown(shown); }
 
 void PictureView::Stop() { state_->player.SetAnimated(false); }
 

@@ -5,7 +5,8 @@
 #include <functional>
 #include <memory>
 
-#include "runtime/program.h"
+#include "runtime/media.h"
+#include "runtime/window_template.h"
 
 class QPainter;
 class QRect;
@@ -26,6 +27,8 @@ class PictureView {
   QImage frame() const;
   // The bytes last loaded; they belong to the built-in content or to the caller.
   Bytes bytes() const;
+  // Whether the unit is on screen: an animation steps only while it is, and keeps its time.
+  void SetShown(bool shown);
   // Stops the animation for good, as its unit goes.
   void Stop();
 

@@ -103,6 +103,42 @@ TEST_F(AnimationPlayerTest, ANewPictureStartsAtItsFirstFrameAndPlaysIfAnimated) 
   EXPECT_EQ(repaints_, 1);  // the change of picture itself
 }
 
+// Three frames of 200, 50 and 100 ms: a round of 350 ms.
+TEST_F(AnimationPlayerTest, AHiddenPlayerSchedulesNothingAndShownAgainStandsWhereItWouldHaveBeen) {
+  player_->SetPicture(ThreeFrames());
+  player_->SetAnimated(true);
+  Clock::Instance().Advance(210);
+  ASSERT_EQ(player_->CurrentFrameIndex(), 1);
+
+  player_->SetShown(false);
+  EXPECT_EQ(Clock::Instance().PendingTasks(), 0u);
+  repaints_ = 0;
+  Clock::Instance().Advance(3 * 350 + 40);  // three whole rounds, then on to 250 ms into one
+  EXPECT_EQ(repaints_, 0);
+  EXPECT_EQ(player_->CurrentFrameIndex(), 2) << "asked while hidden";
+
+  player_->SetShown(true);
+  EXPECT_EQ(player_->CurrentFrameIndex(), 2);
+  EXPECT_EQ(repaints_, 1);
+  Clock::Instance().Advance(99);
+  EXPECT_EQ(player_->CurrentFrameIndex(), 2);
+  Clock::Instance().Advance(1);
+  EXPECT_EQ(player_->CurrentFrameIndex(), 0) << "frame 2 stands its 100 ms from where it began";
+
+  // Shown or hidden, a write of the animated setting or of the picture starts from frame 0.
+  player_->SetShown(false);
+  player_->SetAnimated(true);
+  Clock::Instance().Advance(199);
+  EXPECT_EQ(player_->CurrentFrameIndex(), 0);
+  player_->SetShown(true);
+  Clock::Instance().Advance(1);
+  EXPECT_EQ(player_->CurrentFrameIndex(), 1);
+  player_->SetShown(false);
+  player_->SetAnimated(false);
+  player_->SetShown(true);
+  EXPECT_EQ(Clock::Instance().PendingTasks(), 0u) << "a stopped player that is shown again";
+}
+
 TEST_F(AnimationPlayerTest, APlayerDestroyedWhilePlayingLeavesNothingOnTheClock) {
   player_->SetPicture(ThreeFrames());
   player_->SetAnimated(true);

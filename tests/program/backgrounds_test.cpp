@@ -2,6 +2,9 @@
 #include <QImage>
 #include <QWidget>
 
+#include <vector>
+
+#include "runtime/units/picture_view.h"
 #include "tests/program/program_test.h"
 
 namespace program_test {
@@ -144,6 +147,27 @@ TEST_F(ProgramTest, AColourChosenBehindAPictureKeepsThePicture) {
         EXPECT_EQ(Rendered(kPinyinPanel), *pictured);
       });
   EXPECT_EQ(Run(), kScriptEnded);
+}
+
+// A built-in picture is decoded once: set again, on the same unit or another, it shows the very
+// frames decoded the first time. A copy of its bytes, which the caller owns, is decoded afresh.
+TEST(PictureViewTest, ABuiltInPictureIsDecodedOnceAndReused) {
+  const rt::Bytes medium = rt::Media("background2.jpg");
+  rt::PictureView first([] {});
+  rt::PictureView second([] {});
+  first.Load(medium);
+  ASSERT_FALSE(first.empty());
+  const qint64 decoded = first.frame().cacheKey();
+  first.Load(rt::Media("background3.jpg"));
+  first.Load(medium);
+  second.Load(medium);
+  EXPECT_EQ(first.frame().cacheKey(), decoded);
+  EXPECT_EQ(second.frame().cacheKey(), decoded);
+
+  const std::vector<std::uint8_t> copy(medium.begin(), medium.end());
+  second.Load(copy);
+  EXPECT_NE(second.frame().cacheKey(), decoded);
+  EXPECT_EQ(second.frame(), first.frame());
 }
 
 }  // namespace

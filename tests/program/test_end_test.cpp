@@ -1,4 +1,10 @@
 // The end of a pinyin test at 100%: the summary, the reward panel and its "停止", and a whole test.
+#include <QImage>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
 #include "tests/program/program_test.h"
 
 namespace program_test {
@@ -204,6 +210,36 @@ TEST_F(ProgramTest, AWholeTestOfAHundredRightAnswersInVirtualTime) {
     EXPECT_FALSE(IsOnScreen(kRewardPanel));
     EXPECT_EQ(rightCount, 0);
   });
+  EXPECT_EQ(Run(), kScriptEnded);
+}
+
+// The panel's six animations step while it is on screen, and schedule nothing while its page is
+// not the current one.
+TEST_F(ProgramTest, TheRewardPanelsSixAnimationsPlayWhileItIsOnScreen) {
+  const UnitRef boxes[] = {{&MainWindow, "图片框15"}, {&MainWindow, "图片框14"}, {&MainWindow, "图片框13"},
+                           {&MainWindow, "图片框12"}, {&MainWindow, "图片框11"}, {&MainWindow, "图片框10"}};
+  auto hiddenTasks = std::make_shared<std::size_t>();
+  auto firstFrames = std::make_shared<std::vector<QImage>>();
+  FromMainWindow()
+      .Then([] { Advance(3000); })  // the banner has stopped
+      .Then([=] {
+        rt::Set(kRewardPanel, rt::Visible, true);
+        ASSERT_FALSE(IsOnScreen(kRewardPanel));
+        *hiddenTasks = rt::Clock::Instance().PendingTasks();
+        ClickTreeItem(kMenuTree, kChinese);
+      })
+      .Then([=] {
+        ASSERT_TRUE(IsOnScreen(kRewardPanel));
+        EXPECT_EQ(rt::Clock::Instance().PendingTasks(), *hiddenTasks + 6);
+        for (const UnitRef& box : boxes) firstFrames->push_back(rt::testing::WidgetOf(box)->grab().toImage());
+        Advance(1650);  // past every first frame: 0.40 s, and 1.50 s for 图片框13
+      })
+      .Then([=] {
+        for (std::size_t i = 0; i < std::size(boxes); ++i)
+          EXPECT_NE(rt::testing::WidgetOf(boxes[i])->grab().toImage(), (*firstFrames)[i]) << boxes[i].unit;
+        ClickTreeItem(kMenuTree, kArithmetic);
+      })
+      .Then([=] { EXPECT_EQ(rt::Clock::Instance().PendingTasks(), *hiddenTasks); });
   EXPECT_EQ(Run(), kScriptEnded);
 }
 
