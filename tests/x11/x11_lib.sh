@@ -1,5 +1,5 @@
 # Helpers for tests that run a program on a real X server (Xvfb), drive it with xdotool and look
-# at screenshots. Sourced by the test scripts; each runs under xvfb-run.
+# at screenshots. Sourced by the test scripts; each runs on an X server of its own (on_own_x_server.sh).
 
 # The colour of one pixel of a screenshot, as "R,G,B".
 pixel() {
