@@ -40,15 +40,7 @@ tree_select 5
 shot_until background-pinyin '[ "$(pixel "$current" $((mx + 501)) $((my + 92)))" = "128,160,128" ]'
 expect_eq "the pinyin panel keeps #80A080" "$(pixel "$shots/background-pinyin.png" $((mx + 501)) $((my + 92)))" "128,160,128"
 tree_select 14
-colour_window=""
-for _ in $(seq 1 50); do
-  for w in $(xdotool search --onlyvisible --pid $pid 2>/dev/null); do
-    [ "$(xwininfo -id "$w" | awk '/Width:/{w=$NF} /Height:/{h=$NF} END{print w"x"h}')" = "145x68" ] && colour_window=$w
-  done
-  [ -n "$colour_window" ] && break
-  sleep 0.1
-done
-[ -n "$colour_window" ] || { echo "FAIL: no colour window"; kill $pid; exit 1; }
+colour_window=$(find_colour_window) || { echo "FAIL: no colour window"; kill $pid; exit 1; }
 sleep 0.3
 shot colour-window
 cx=$(( (1024 - 145) / 2 )); cy=$(( (768 - 68) / 2 ))

@@ -46,26 +46,6 @@ tap_everywhere() {
   done
 }
 
-# A drag by the background in small steps, as a hand makes it: the window moves by the drag.
-drag_by_background() {
-  local where=$1
-  xdotool mousemove $((mx + 104)) $((my + 200))
-  sleep 0.2
-  xdotool mousedown 1
-  sleep 0.3
-  for step in 1 2 3 4 5; do
-    xdotool mousemove $((mx + 104 + 10 * step)) $((my + 200 + 6 * step))
-    sleep 0.15
-  done
-  sleep 0.3
-  xdotool mouseup 1
-  for _ in $(seq 1 30); do
-    [ "$(window_place "$main")" = "$((mx + 50)),$((my + 30))" ] && break
-    sleep 0.1
-  done
-  expect_eq "$where: dragged by the background" "$(window_place "$main")" "$((mx + 50)),$((my + 30))"
-}
-
 # With the window manager.
 start_program "$program" 1 drag
 tap_everywhere "window manager"

@@ -37,23 +37,7 @@ expect_at_least "red close button" "$(count_near "$shots/main.png" $((mx + 493))
 expect_eq "no tab headers to be seen: the banner's wire lies over them" \
   "$(count_near "$shots/main.png" $((mx + 112)) $((my + 43)) 100 18 212 208 200 4)" "0"
 
-# A press and drag on the blue background moves the window. The pointer moves in small steps
-# with time between them, as a hand.
-xdotool mousemove $((mx + 104)) $((my + 200))
-sleep 0.2
-xdotool mousedown 1
-sleep 0.3
-for step in 1 2 3 4 5; do
-  xdotool mousemove $((mx + 104 + 10 * step)) $((my + 200 + 6 * step))
-  sleep 0.15
-done
-sleep 0.3
-xdotool mouseup 1
-for _ in $(seq 1 30); do
-  [ "$(window_place "$main")" = "$((mx + 50)),$((my + 30))" ] && break
-  sleep 0.1
-done
-expect_eq "dragged by the background" "$(window_place "$main")" "$((mx + 50)),$((my + 30))"
+drag_by_background "the main window"
 place=$(window_place "$main"); mx=${place%,*}; my=${place#*,}
 
 # The minimise button iconifies the window.

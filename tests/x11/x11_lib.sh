@@ -207,3 +207,39 @@ title_room() {
         print first[2] - last[1] - 1, first[p - 2] - last[p - 3] - 1
       }'
 }
+
+# A drag of window $main (at $mx,$my) by its background in small steps with time between them,
+# as a hand makes it: the window moves by the drag, 50,30. LABEL names the check.
+drag_by_background() {
+  local where=$1
+  xdotool mousemove $((mx + 104)) $((my + 200))
+  sleep 0.2
+  xdotool mousedown 1
+  sleep 0.3
+  for step in 1 2 3 4 5; do
+    xdotool mousemove $((mx + 104 + 10 * step)) $((my + 200 + 6 * step))
+    sleep 0.15
+  done
+  sleep 0.3
+  xdotool mouseup 1
+  for _ in $(seq 1 30); do
+    [ "$(window_place "$main")" = "$((mx + 50)),$((my + 30))" ] && break
+    sleep 0.1
+  done
+  expect_eq "$where: dragged by the background" "$(window_place "$main")" "$((mx + 50)),$((my + 30))"
+}
+
+# The colour window of program $pid (145 x 68), waited for at most 5 s; prints its id.
+find_colour_window() {
+  local w
+  for _ in $(seq 1 50); do
+    for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+      if [ "$(xwininfo -id "$w" | awk '/Width:/{w=$NF} /Height:/{h=$NF} END{print w"x"h}')" = "145x68" ]; then
+        echo "$w"
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
+  return 1
+}
