@@ -1,7 +1,5 @@
 #include "runtime/units/look.h"
 
-#include <algorithm>
-
 #include <QPainter>
 #include <QString>
 #include <QStringList>
@@ -18,15 +16,18 @@ const QColor kHighlight(0xFF, 0xFF, 0xFF);
 
 constexpr int kLargestSongBitmap = 16;
 
-// A line wider than its label is drawn narrower rather than cut, down to this stretch; the
-// stand-in faces' Latin is wider than the platform's (the splash's maker credit).
+// A line a little wider than its label is drawn narrower, down to this stretch, so that it shows
+// whole: the stand-in faces' Latin is wider than the platform's (the splash's maker credit). A
+// line far wider is meant to run under the units beside it (the title bar's) and is cut as it is.
 constexpr int kNarrowestStretch = 60;
 
 void CondenseToFit(QPainter& painter, const QString& line, int width) {
   const int advance = painter.fontMetrics().horizontalAdvance(line);
-  if (advance <= width || advance <= 0) return;
+  if (advance <= width) return;
+  const int stretch = width * 100 / advance;
+  if (stretch < kNarrowestStretch) return;
   QFont condensed = painter.font();
-  condensed.setStretch(std::max(kNarrowestStretch, width * 100 / advance));
+  condensed.setStretch(stretch);
   painter.setFont(condensed);
 }
 

@@ -213,7 +213,7 @@ TEST_F(WindowLayer, ATransparentLabelSmallerThanItsTextGrowsEvenlyToShowIt) {
   Run(driver);
 }
 
-TEST_F(WindowLayer, ALabelNarrowerThanItsLineStillShowsItsLastCharacter) {
+TEST_F(WindowLayer, ALineALittleTooWideIsCondensedToShowWholeAFarWiderOneIsCut) {
   ProgramDriver driver;
   driver.Then([] {
     // Eight half-width characters and a Chinese one need 60 px of the label's 40: cut, the last one
@@ -223,6 +223,12 @@ TEST_F(WindowLayer, ALabelNarrowerThanItsLineStillShowsItsLastCharacter) {
     const QImage cut_before_last = rt::testing::WidgetOf(narrow)->grab().toImage();
     Set(narrow, Caption, "Studio12品");
     EXPECT_NE(rt::testing::WidgetOf(narrow)->grab().toImage(), cut_before_last);
+
+    // A line far wider (the title bar's runs under the version line) is cut as it stands.
+    Set(narrow, Caption, "P e l l o r y");
+    const QImage far_too_wide = rt::testing::WidgetOf(narrow)->grab().toImage();
+    Set(narrow, Caption, "P e l l o r y   l e a r n i n g");
+    EXPECT_EQ(rt::testing::WidgetOf(narrow)->grab().toImage(), far_too_wide);
   });
   Run(driver);
 }
