@@ -1,7 +1,6 @@
 #include "runtime/program.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -164,10 +163,23 @@ void CreateWindow(const WindowTemplate& spec, const QPointer<QWidget>& opener = 
   created->Show();
 }
 
+// Starts one of the desktop's helpers on its own; what it or the browser it starts writes goes
+// nowhere, so that the program's terminal stays quiet.
+bool StartQuietly(const QString& helper, const std::string& target) {
+  QProcess process;
+  process.setProgram(helper);
+  process.setArguments({QString::fromStdString(target)});
+  process.setStandardOutputFile(QProcess::nullDevice());
+  process.setStandardErrorFile(QProcess::nullDevice());
+  return process.startDetached();
+}
+
 bool DefaultOpener(const std::string& target, bool browser) {
-  const QUrl page(QString::fromStdString(target));
-  if (!browser) return QFileInfo::exists(page.toLocalFile()) && QDesktopServices::openUrl(page);
-  return QProcess::startDetached(QStringLiteral("sensible-browser"), {QString::fromStdString(target)});
+  if (!browser) {
+    return QFileInfo::exists(QUrl(QString::fromStdString(target)).toLocalFile()) &&
+           StartQuietly(QStringLiteral("xdg-open"), target);
+  }
+  return StartQuietly(QStringLiteral("sensible-browser"), target);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share
 mkdir -p "$XDG_CONFIG_HOME"
 printf '[Default Applications]\ntext/html=dillo.desktop\n' > "$XDG_CONFIG_HOME/mimeapps.list"
 
-"$program" &
+"$program" 2>"$shots/help-stderr.txt" &
 pid=$!
 main=$(wait_for_window 'P e l l o r y') || { echo "FAIL: no main window"; kill $pid; exit 1; }
 place=$(window_place "$main"); mx=${place%,*}; my=${place#*,}
@@ -44,4 +44,5 @@ xdotool windowactivate --sync "$main" 2>/dev/null
 xdotool key --clearmodifiers Escape
 wait_for_exit $pid
 expect_eq "exit code after Esc" "$exit_code" "0"
+expect_eq "nothing of the browser's on the program's standard error" "$(wc -c < "$shots/help-stderr.txt")" "0"
 [ "$failures" -eq 0 ]
