@@ -298,7 +298,11 @@ void PrepareToolkit() {
 int RunProgram(int argc, char** argv, const std::function<void()>& entry) {
   if (!HasDesktop(argc, argv)) return 1;
   QuietLibraries();
-  QApplication application(argc, argv);
+  std::unique_ptr<QApplication> application;
+  {
+    const DesktopReachedOrSaid desktop;
+    application = std::make_unique<QApplication>(argc, argv);
+  }
   PrepareToolkit();
   CheckChineseFont();
   // The help page and nothing else is looked up beside the executable.

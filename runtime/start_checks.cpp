@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,7 +40,26 @@ bool OnlyDisplayServers(std::string_view list) {
   return true;
 }
 
+QtMessageHandler outer_handler = nullptr;
+
+// The toolkit's only fatal message while it starts is that it found no desktop to draw on.
+void EndWhenTheDesktopFails(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type != QtFatalMsg) {
+    if (outer_handler) outer_handler(type, context, message);
+    return;
+  }
+  const char* display = Setting("DISPLAY");
+  std::fprintf(stderr,
+               "learnbox 连接不上图形桌面（DISPLAY=%s）。 learnbox could not reach the graphical desktop (DISPLAY=%s).\n",
+               display ? display : "", display ? display : "");
+  std::_Exit(1);
+}
+
 }  // namespace
+
+DesktopReachedOrSaid::DesktopReachedOrSaid() { outer_handler = qInstallMessageHandler(EndWhenTheDesktopFails); }
+
+DesktopReachedOrSaid::~DesktopReachedOrSaid() { qInstallMessageHandler(outer_handler); }
 
 bool HasDesktop(int argc, char** argv) {
   if (Setting("DISPLAY") != nullptr || Setting("WAYLAND_DISPLAY") != nullptr) return true;

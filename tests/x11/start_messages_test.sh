@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# What the program says when it cannot be used as it should: without a desktop, one line and exit
-# code 1 (not the toolkit's abort); without a font that draws Chinese, one line and it goes on.
+# What the program says when it cannot be used as it should: without a desktop, or with one that
+# does not answer, one line and exit code 1 (not the toolkit's abort); without a font that draws Chinese, one line and it goes on.
 # A platform that needs no display (the tests' offscreen one) starts with nothing to say.
 set -u
 program=$1
@@ -41,6 +41,12 @@ for platform in "" xcb "wayland;xcb"; do
   expect_eq "no desktop, platform '$platform': the one line" "$(cat "$out/stderr")" "$no_desktop"
   expect_eq "no desktop, platform '$platform': nothing else" "$(cat "$out/stdout")" ""
 done
+
+# A desktop named that nothing answers: the same one line, naming it.
+run_for_a_while DISPLAY=:4242
+expect_eq "an unreachable display: exit code" "$code" 1
+expect_eq "an unreachable display: the one line" "$(cat "$out/stderr")" \
+  "learnbox 连接不上图形桌面（DISPLAY=:4242）。 learnbox could not reach the graphical desktop (DISPLAY=:4242)."
 
 run_for_a_while QT_QPA_PLATFORM=offscreen
 expect_eq "offscreen: still running" "$code" running
