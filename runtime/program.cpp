@@ -311,8 +311,10 @@ int RunProgram(int argc, char** argv, const std::function<void()>& entry) {
   // its libraries would hold up by 15 ms) and long before the first sound (the praise at 2 s).
   constexpr Millis kSoundOpens = 500;
   std::optional<AudioSession> audio;
-  Clock::Instance().Schedule(Clock::Instance().Now() + kSoundOpens, [&audio] { audio.emplace(); });
+  const Clock::TaskId open_sound =
+      Clock::Instance().Schedule(Clock::Instance().Now() + kSoundOpens, [&audio] { audio.emplace(); });
   entry();
+  Clock::Instance().Cancel(open_sound);  // a run ended within the half second leaves no task behind
   StopAudio();
   CloseAllWindows();
   return ExitCode();

@@ -32,7 +32,7 @@ void AnimationPlayer::SetShown(bool shown) {
   const Position position = PositionAt(Clock::Instance().Now());
   frame_ = position.frame;
   next_due_ = position.next_due;
-  pending_ = Clock::Instance().Schedule(next_due_, [this] { ShowNextFrame(); });
+  ArmNextFrame();
   if (frame_ != before && on_frame_changed_) on_frame_changed_();
 }
 
@@ -62,7 +62,7 @@ void AnimationPlayer::Restart() {
   frame_ = 0;
   if (!Playing()) return;
   next_due_ = Clock::Instance().Now() + picture_.FrameDelay(0);
-  if (shown_) pending_ = Clock::Instance().Schedule(next_due_, [this] { ShowNextFrame(); });
+  if (shown_) ArmNextFrame();
 }
 
 void AnimationPlayer::ScheduleNextFrame() {
@@ -71,6 +71,10 @@ void AnimationPlayer::ScheduleNextFrame() {
   const Millis now = Clock::Instance().Now();
   next_due_ += picture_.FrameDelay(frame_);
   if (next_due_ < now) next_due_ = now + picture_.FrameDelay(frame_);
+  ArmNextFrame();
+}
+
+void AnimationPlayer::ArmNextFrame() {
   pending_ = Clock::Instance().Schedule(next_due_, [this] { ShowNextFrame(); });
 }
 

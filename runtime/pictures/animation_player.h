@@ -51,6 +51,8 @@ class AnimationPlayer {
   Position PositionAt(Millis now) const;
   void Restart();
   void ScheduleNextFrame();
+  // Asks the clock for the next frame at next_due_.
+  void ArmNextFrame();
   void ShowNextFrame();
 
   std::function<void()> on_frame_changed_;

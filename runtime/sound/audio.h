@@ -5,8 +5,9 @@
 // song is asked for. The device stands still while nothing plays and runs again with the next
 // sound, beep or song.
 //
-// Everything here is called from the user-interface thread and returns at once; the playing
-// happens on SDL's audio thread. Without an audio device, without a soundfont or without an open
+// Everything here is called from the user-interface thread and returns at once (but
+// CurrentAudioStatus, which waits for a synthesiser being made); the playing happens on SDL's
+// audio thread. Without an audio device, without a soundfont or without an open
 // session every call still returns calmly and the program simply stays silent.
 #include <cstdint>
 #include <span>
@@ -16,9 +17,9 @@
 namespace rt {
 
 // Loads the sound engine and opens the audio device for as long as it lives (the synthesiser
-// follows with the first song); closing stops whatever still plays. The soundfont is the file named by the environment setting LEARNBOX_SOUNDFONT
-// when that is set and not empty (only that file is tried), else Debian's default General MIDI
-// soundfont, else any other soundfont in Debian's soundfont folder. Only one session is open at
+// follows with the first song); closing stops whatever still plays. The soundfont is the file
+// named by the environment setting LEARNBOX_SOUNDFONT when that is set and not empty (only that
+// file is tried), else Debian's default General MIDI soundfont, else any other soundfont in Debian's soundfont folder. Only one session is open at
 // a time: a session made while another is open changes nothing and closes nothing.
 class AudioSession {
  public:

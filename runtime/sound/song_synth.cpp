@@ -130,7 +130,7 @@ void SongSynth::Stop() {
 
 bool SongSynth::IsSounding() {
   std::lock_guard lock(mutex_);
-  return player_ != nullptr && (loop_ || !SongEndedLocked() || fluid_synth_get_active_voice_count(synth_) > 0);
+  return player_ != nullptr && (loop_ || RingsLocked());
 }
 
 SongSynth::Current SongSynth::CurrentSong() {
@@ -145,6 +145,11 @@ bool SongSynth::SongEndedLocked() const {
   return framesSinceStart_ > 0 &&
          (fluid_player_get_status(player_) == FLUID_PLAYER_DONE ||
           fluid_player_get_current_tick(player_) >= fluid_player_get_total_ticks(player_));
+}
+
+// The song has events still to play, or notes that have not yet died away.
+bool SongSynth::RingsLocked() const {
+  return !SongEndedLocked() || fluid_synth_get_active_voice_count(synth_) > 0;
 }
 
 void SongSynth::Render(std::int16_t* frames, int frameCount) {
@@ -163,9 +168,7 @@ void SongSynth::Render(std::int16_t* frames, int frameCount) {
       }
     }
     // A song that has played to its end and died away costs no synthesis.
-    const bool sounding =
-        player_ != nullptr && (!SongEndedLocked() || fluid_synth_get_active_voice_count(synth_) > 0);
-    if (sounding) {
+    if (player_ != nullptr && RingsLocked()) {
       fluid_synth_write_s16(synth_, count, out, 0, 2, out, 1, 2);
     } else {
       std::memset(out, 0, static_cast<std::size_t>(count) * 2 * sizeof(std::int16_t));

@@ -48,6 +48,7 @@ class SongSynth {
   SongSynth(fluid_settings_t* settings, fluid_synth_t* synth, std::string soundfont);
   void StartPlayerLocked();
   bool SongEndedLocked() const;
+  bool RingsLocked() const;
   void SilenceLocked();
   void DropPlayerLocked();
 
