@@ -18,7 +18,7 @@ run_packages=(
 test_packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   # tests and tools: a real X server, input, screenshots, sound measuring, the Unihan data, generators
-  xvfb xauth xdotool openbox imagemagick x11-utils sox fluidsynth unicode-data clang python3
+  xvfb xauth xdotool openbox imagemagick x11-utils sox fluidsynth unicode-data clang python3 procps
   # a small web browser, for the help page opened for real in a test
   dillo
   # benchmarks: peak memory

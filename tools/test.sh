@@ -15,7 +15,9 @@ chmod 700 "$XDG_RUNTIME_DIR"
 
 # The sanitizers stop at the first fault; leaks inside system libraries are not the program's.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
-export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# The leak checker's list of the suppressions it used would land on the program's standard error,
+# which the real-window tests expect to be empty.
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 status=0

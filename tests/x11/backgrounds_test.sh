@@ -87,8 +87,7 @@ expect_eq "the arithmetic page is back with its picture" \
 # While the colour window is open the main window takes no clicks: a click on 数学 neither
 # changes the page nor moves the window, and the colour window stays in sight.
 tree_select 14
-colour_window=$(xdotool search --onlyvisible --pid $pid 2>/dev/null | while read -r w; do
-  [ "$(xwininfo -id "$w" | awk '/Width:/{w=$NF} /Height:/{h=$NF} END{print w"x"h}')" = "145x68" ] && echo "$w"; done)
+colour_window=$(find_colour_window) || { echo "FAIL: no colour window the second time"; kill $pid; exit 1; }
 sleep 0.3
 tree_select 1
 xdotool mousemove $((mx + 120)) $((my + 120))

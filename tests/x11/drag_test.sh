@@ -51,8 +51,7 @@ start_program "$program" 1 drag
 tap_everywhere "window manager"
 drag_by_background "window manager"
 kill "$pid" "$wm" 2>/dev/null
-wait "$pid" 2>/dev/null
-sleep 0.3
+wait "$pid" "$wm" 2>/dev/null
 
 # On the bare X server.
 "$program" 2>"$shots/drag-bare-stderr.txt" &

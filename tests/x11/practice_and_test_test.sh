@@ -131,8 +131,8 @@ started=$(date +%s)
 xdotool type --delay 8 "$answers"
 summary=$(wait_for_window '哇噻') || { echo "FAIL: no summary after 100 right answers"; failures=$((failures + 1)); }
 echo "100 answers typed in $(( $(date +%s) - started )) s"
-sleep 0.3
-shot test-summary
+# The window manager draws the box's title bar a little after the box is mapped.
+shot_until test-summary '[ -z "$summary" ] || [ "$(title_room "$summary" "$current")" != "0 0" ]'
 if [ -n "$summary" ]; then
   expect_eq "the summary's title, its line break shown as a blank" \
     "$(window_name "$summary")" "   哇噻！ 你好棒呀！"

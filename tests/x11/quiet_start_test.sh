@@ -23,8 +23,7 @@ damaged_soundfont=("SDL_AUDIODRIVER=dummy" "LEARNBOX_SOUNDFONT=$settings/damaged
 run_quietly() {
   local name=$1
   shift
-  LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0" \
-    env -u XDG_RUNTIME_DIR "$@" "$program" 2>"$shots/$name-stderr.txt" &
+  env -u XDG_RUNTIME_DIR "$@" "$program" 2>"$shots/$name-stderr.txt" &
   pid=$!
   main=$(wait_for_window 'P e l l o r y') || { echo "FAIL: $name: no main window"; kill $pid; failures=$((failures + 1)); return; }
   sleep 0.5

@@ -15,7 +15,6 @@ seed=11
 start_draws "$draws" "$seed"
 next_character
 start_program "$program" "$seed" screens
-at() { echo $((mx + $1)) $((my + $2)) $3 $4; }
 enlarged() { /usr/bin/convert "$shots/$1.png" -crop "$2" +repage -scale 300% "$shots/$1-enlarged.png"; }
 
 # The menu with the three operations open: rows 3-7, 9-13 and 15-16 are the range items. Their
@@ -67,8 +66,7 @@ enlarged screens-pinyin "541x417+$mx+$my"
 xdotool mousemove $((mx + 323)) $((my + 162)) click 1
 xdotool type "qqq qqq qqq "
 box=$(wait_for_window '要记住哦') || { echo "FAIL: no readings box"; failures=$((failures + 1)); }
-sleep 1.5
-shot screens-readings-box
+shot_until screens-readings-box '[ -z "$box" ] || [ "$(title_room "$box" "$current")" != "0 0" ]'
 if [ -n "$box" ]; then
   place=$(window_place "$box"); bx=${place%,*}; by=${place#*,}
   width=$(xwininfo -id "$box" | awk '/Width:/{print $NF}')
@@ -103,9 +101,9 @@ cx=$(( (1024 - 145) / 2 )); cy=$(( (768 - 68) / 2 ))
 enlarged screens-colour-window "165x200+$((cx - 10))+$((cy - 10))"
 expect_eq "the colour window has no title" "$(window_name "$colour_window" | tr -d ' ')" ""
 xdotool mousemove $((cx + 72)) $((cy + 41)) click 1
-sleep 0.5
 more_y=$((cy + 53 + 5 * 18 + 8 + 10))
-shot screens-colour-popup
+yellow_x=$((cx + 6 + 4 + 4 * 18 + 9)); yellow_y=$((cy + 53 + 4 + 18 + 9))
+shot_until screens-colour-popup '[ "$(pixel "$current" $yellow_x $yellow_y)" = "255,255,0" ]'
 xdotool mousemove $((cx + 72)) $more_y click 1
 dialog=$(wait_for_window '选择颜色') || { echo "FAIL: no Chinese colour dialog"; failures=$((failures + 1)); }
 sleep 0.5
@@ -114,8 +112,6 @@ if [ -n "$dialog" ]; then
   expect_eq "the colour dialog's title" "$(window_name "$dialog")" "选择颜色"
   place=$(window_place "$dialog"); dx=${place%,*}; dy=${place#*,}
   dwidth=$(xwininfo -id "$dialog" | awk '/Width:/{print $NF}'); dheight=$(xwininfo -id "$dialog" | awk '/Height:/{print $NF}')
-  /usr/bin/convert "$shots/screens-colour-dialog.png" -crop "$((dwidth + 10))x$((dheight + 30))+$((dx - 5))+$((dy - 25))" +repage \
-    "$shots/screens-colour-dialog-own.png"
   enlarged screens-colour-dialog "$((dwidth + 10))x$((dheight + 30))+$((dx - 5))+$((dy - 25))"
   xdotool windowactivate --sync "$dialog" 2>/dev/null
   xdotool key Escape

@@ -17,9 +17,7 @@ start_window_manager
 start_draws "$draws" "$seed"
 next_character
 
-# A sanitizer build's leak checker would list the suppressions that it used on standard error.
-LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0" \
-  LEARNBOX_TEST_SEED=$seed "$program" 2>"$shots/session-stderr.txt" &
+LEARNBOX_TEST_SEED=$seed "$program" 2>"$shots/session-stderr.txt" &
 pid=$!
 
 # The splash window, centred, then the main window.

@@ -10,7 +10,7 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
 # Runs the program without a desktop until it ends, or until a second after it has said
-# something (at most 10 s), or for 3 s while it says nothing: sets code ("running" when it was
+# something (at most 10 s), or for 6 s while it says nothing: sets code ("running" when it was
 # still running) and leaves its standard error in $out/stderr.
 run_for_a_while() {
   : >"$out/stderr"  # before the program starts: the check below must not read the last run's
@@ -20,7 +20,7 @@ run_for_a_while() {
   while kill -0 $pid 2>/dev/null && [ $waited -lt 100 ]; do
     [ -z "$said" ] && [ -s "$out/stderr" ] && said=$waited
     [ -n "$said" ] && [ $((waited - said)) -ge 10 ] && break
-    [ -z "$said" ] && [ $waited -ge 30 ] && break
+    [ -z "$said" ] && [ $waited -ge 60 ] && break
     sleep 0.1
     waited=$((waited + 1))
   done
