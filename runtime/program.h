@@ -3,7 +3,6 @@
 // the message loop. Every handler runs on the one user-interface thread.
 #include <cstdint>
 #include <functional>
-#include <span>
 #include <string_view>
 
 #include "runtime/media.h"

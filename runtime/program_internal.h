@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "runtime/program.h"
 #include "runtime/window_template.h"
 
 namespace rt {

@@ -42,9 +42,10 @@ bool OnlyDisplayServers(std::string_view list) {
 
 QtMessageHandler outer_handler = nullptr;
 
-// The toolkit's only fatal message while it starts is that it found no desktop to draw on.
+// The toolkit says that no platform could start when none reaches a desktop; its own words
+// blame the installation. Any other message goes on as it would.
 void EndWhenTheDesktopFails(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type != QtFatalMsg) {
+  if (type != QtFatalMsg || !message.contains(QStringLiteral("no Qt platform plugin could be initialized"))) {
     if (outer_handler) outer_handler(type, context, message);
     return;
   }

@@ -5,7 +5,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QValidator>
+
+#include <algorithm>
 
 #include "runtime/event_loop.h"
 #include "runtime/units/look.h"
@@ -97,7 +100,14 @@ EditBox::EditBox(const UnitTemplate& spec, Window& window, QWidget* parent) : Un
 
 QWidget* EditBox::widget() { return line_ ? static_cast<QWidget*>(line_) : lines_; }
 
-QString EditBox::ShownText() const { return line_ ? line_->text() : lines_->toPlainText(); }
+QString EditBox::ShownText() const {
+  if (line_) return line_->text();
+  // The raw text keeps the no-break blanks that stand for indent marks; the plain text would
+  // have turned them into ordinary blanks.
+  QString text = lines_->document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  return text;
+}
 
 void EditBox::Show(const Text& content) {
   content_ = content;

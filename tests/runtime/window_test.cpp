@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QWidget>
 
@@ -70,6 +71,7 @@ const WindowTemplate Lower{
         label("蓝", {140, 20, 40, 40}).background(0x0000FF_rgb),
         label("渐变", {200, 10, 20, 41}).gradientOf({0x0088FF_rgb, 0xFFFFFF_rgb, 0x000000_rgb}),
         label("窄", {230, 10, 40, 16}).background(0xFFFFFF_rgb),
+        editBox("多行", {230, 28, 60, 28}).multiLine(),
         tabControl("选择夹", {10, 60, 280, 130}, {"1", "2"}),
         label("页0", {10, 30, 50, 20}).in("选择夹", 0).background(0x00FF00_rgb),
         transparentLabel("透明", {100, 30, 60, 20}).in("选择夹", 1).text("x").colour(0xFF0000_rgb),
@@ -396,6 +398,20 @@ TEST_F(WindowLayer, EditBoxKeepsTheBytesItWasGiven) {
     const Text odd = "\xA2\xFE\xA2\xFE  \xF9\xCF" "a\x80";
     Set({&Lower, "编辑框1"}, Content, odd);
     EXPECT_EQ(GetText({&Lower, "编辑框1"}, Content), odd);
+  });
+  Run(driver);
+}
+
+TEST_F(WindowLayer, AnEditedBoxOfSeveralLinesKeepsItsIndentMarks) {
+  ProgramDriver driver;
+  driver.Then([] {
+    const UnitRef box{&Lower, "多行"};
+    Set(box, Content, "\xA2\xFE\xA2\xFE" "ab");
+    auto* lines = qobject_cast<QPlainTextEdit*>(rt::testing::WidgetOf(box));
+    ASSERT_NE(lines, nullptr);
+    lines->moveCursor(QTextCursor::End);
+    lines->insertPlainText(QStringLiteral("c"));
+    EXPECT_EQ(GetText(box, Content), "\xA2\xFE\xA2\xFE" "abc");
   });
   Run(driver);
 }
