@@ -1,17 +1,23 @@
-#include <QApplication>
-#include <QFont>
+#include "runtime/fonts.h"
 
-#include "runtime/program_internal.h"
+#include <QApplication>
 
 namespace rt {
+namespace {
+
+const QString kSong = QStringLiteral("宋体");
+const QString kNewSong = QStringLiteral("新宋体");
+constexpr int kLargestSongBitmap = 16;
+
+}  // namespace
 
 void InstallFontSubstitutes() {
   const QString song = QStringLiteral("AR PL UMing CN");
   const QString kai = QStringLiteral("AR PL UKai CN");
   const QString display = QStringLiteral("WenQuanYi Zen Hei");
   const QString serif = QStringLiteral("DejaVu Serif");
-  QFont::insertSubstitutions(QStringLiteral("宋体"), {song, display});
-  QFont::insertSubstitutions(QStringLiteral("新宋体"), {song, display});
+  QFont::insertSubstitutions(kSong, {song, display});
+  QFont::insertSubstitutions(kNewSong, {song, display});
   QFont::insertSubstitutions(QStringLiteral("文鼎习字体"), {kai, song});
   QFont::insertSubstitutions(QStringLiteral("文鼎霹雳体"), {display});
   QFont::insertSubstitutions(QStringLiteral("文鼎ＰＯＰ－４"), {display});
@@ -25,6 +31,12 @@ void InstallFontSubstitutes() {
   interface_font.setFamilies({QStringLiteral("WenQuanYi Zen Hei Mono"), display});
   interface_font.setPixelSize(12);
   QApplication::setFont(interface_font);
+}
+
+void SetRendering(QFont& font, const QString& family, int pixels) {
+  if ((family == kSong || family == kNewSong) && pixels > 0 && pixels <= kLargestSongBitmap) {
+    font.setStyleStrategy(QFont::NoAntialias);
+  }
 }
 
 }  // namespace rt

@@ -16,6 +16,7 @@
 
 #include "runtime/clock.h"
 #include "runtime/event_loop.h"
+#include "runtime/fonts.h"
 #include "runtime/program_internal.h"
 #include "runtime/quiet_libraries.h"
 #include "runtime/sound/audio.h"

@@ -15,8 +15,6 @@ void CloseAllWindows();
 
 // Fonts, Qt's language and the input rules of every window, once the toolkit's application exists.
 void PrepareToolkit();
-// Maps the Windows font families of the templates to installed fonts.
-void InstallFontSubstitutes();
 // Qt's own words (its dialogs and buttons) in Chinese.
 void InstallChineseTranslation();
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "runtime/fonts.h"
 #include "runtime/units/unit.h"
 
 namespace rt {
@@ -13,8 +14,6 @@ const QColor kShadow(0x80, 0x80, 0x80);
 const QColor kDarkShadow(0x40, 0x40, 0x40);
 const QColor kLight(0xD4, 0xD0, 0xC8);
 const QColor kHighlight(0xFF, 0xFF, 0xFF);
-
-constexpr int kLargestSongBitmap = 16;
 
 // A line a little wider than its label is drawn narrower, down to this stretch, so that it shows
 // whole: the stand-in faces' Latin is wider than the platform's (the splash's maker credit). A
@@ -29,11 +28,6 @@ void CondenseToFit(QPainter& painter, const QString& line, int width) {
   QFont condensed = painter.font();
   condensed.setStretch(stretch);
   painter.setFont(condensed);
-}
-
-bool IsSongFace(const Text& family) {
-  const QString name = ToQString(family);
-  return name == QStringLiteral("宋体") || name == QStringLiteral("新宋体");
 }
 
 // One pixel wide frame: top and left in one colour, bottom and right in the other.
@@ -85,11 +79,7 @@ QFont ToQFont(const Font& font) {
   QFont qfont;
   if (!font.family.empty()) qfont.setFamily(ToQString(font.family));
   qfont.setPixelSize(font.pixels);
-  // The Song face that stands in has hand-made bitmaps up to 16 px; smoothed outlines at those
-  // sizes draw its digits small and pale (the test clock's minutes), so small Song text uses them.
-  if (IsSongFace(font.family) && font.pixels > 0 && font.pixels <= kLargestSongBitmap) {
-    qfont.setStyleStrategy(QFont::NoAntialias);
-  }
+  SetRendering(qfont, ToQString(font.family), font.pixels);
   qfont.setBold(font.bold);
   qfont.setItalic(font.italic);
   return qfont;

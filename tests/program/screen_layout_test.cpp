@@ -93,6 +93,8 @@ TEST_F(ProgramTest, TheClockRowTextsStandInTheirLabelsAndNoTextRunsIntoItsNeighb
         const std::string clock = std::string(minutes) + "：" + seconds;
         std::vector<Ink> inks;
         for (const UnitRef& label : row) inks.push_back(InkOf(label, kPanel));
+        const auto height = [](const Ink& ink) { return ink.bottom - ink.top + 1; };
+        EXPECT_GE(height(inks[1]), height(inks[3]) - 1) << "the minutes' digits stand as tall as the seconds' at " << clock;
         for (std::size_t i = 0; i < row.size(); ++i) {
           ASSERT_GE(inks[i].bottom, 0) << row[i].unit << " shows no text at " << clock;
           EXPECT_NEAR(inks[i].Centre(), inks[i].label_centre, 2.0) << row[i].unit << " centred in its label at " << clock;
