@@ -52,10 +52,9 @@ expect_at_least "its red close button" "$(count_near "$shots/colour-window.png" 
 expect_at_least "the picker starts black" "$(count_near "$shots/colour-window.png" $((cx + 6)) $((cy + 29)) 132 24 0 0 0 10)" 1000
 
 # The picker's popup opens below it; a colour cell (magenta, the 26th) is chosen.
-xdotool mousemove $((cx + 72)) $((cy + 41)) click 1
 popup_x=$((cx + 6)); popup_y=$((cy + 53))
 cell_x=$((popup_x + 4 + 4 * 18 + 9)); cell_y=$((popup_y + 4 + 3 * 18 + 9))
-shot_until colour-popup '[ "$(pixel "$current" $cell_x $cell_y)" = "255,0,255" ]'
+open_colour_popup colour-popup $cell_x $cell_y 255,0,255
 expect_eq "the popup shows its grid under the picker" "$(pixel "$shots/colour-popup.png" $cell_x $cell_y)" "255,0,255"
 xdotool mousemove $cell_x $cell_y click 1
 shot_until colour-chosen '[ "$(pixel "$current" $((mx + 501)) $((my + 92)))" = "255,0,255" ]'
@@ -65,9 +64,8 @@ expect_at_least "the picker shows the colour" "$(count_near "$shots/colour-chose
 
 # Esc closes the popup first, then the window.
 # The brown cell (the 8th) lies over the pinyin panel.
-xdotool mousemove $((cx + 72)) $((cy + 41)) click 1
 brown_x=$((popup_x + 4 + 9)); brown_y=$((popup_y + 4 + 18 + 9))
-shot_until colour-popup-again '[ "$(pixel "$current" $brown_x $brown_y)" = "128,64,0" ]'
+open_colour_popup colour-popup-again $brown_x $brown_y 128,64,0
 expect_eq "the popup is open again" "$(pixel "$shots/colour-popup-again.png" $brown_x $brown_y)" "128,64,0"
 xdotool key Escape
 sleep 0.4

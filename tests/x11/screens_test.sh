@@ -100,10 +100,8 @@ shot screens-colour-window
 cx=$(( (1024 - 145) / 2 )); cy=$(( (768 - 68) / 2 ))
 enlarged screens-colour-window "165x200+$((cx - 10))+$((cy - 10))"
 expect_eq "the colour window has no title" "$(window_name "$colour_window" | tr -d ' ')" ""
-xdotool mousemove $((cx + 72)) $((cy + 41)) click 1
 more_y=$((cy + 53 + 5 * 18 + 8 + 10))
-yellow_x=$((cx + 6 + 4 + 4 * 18 + 9)); yellow_y=$((cy + 53 + 4 + 18 + 9))
-shot_until screens-colour-popup '[ "$(pixel "$current" $yellow_x $yellow_y)" = "255,255,0" ]'
+open_colour_popup screens-colour-popup $((cx + 6 + 4 + 4 * 18 + 9)) $((cy + 53 + 4 + 18 + 9)) 255,255,0
 xdotool mousemove $((cx + 72)) $more_y click 1
 dialog=$(wait_for_window '选择颜色') || { echo "FAIL: no Chinese colour dialog"; failures=$((failures + 1)); }
 sleep 0.5

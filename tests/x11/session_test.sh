@@ -85,15 +85,10 @@ expect_eq "the picture replaces #77BEFF" \
   "$(count_near "$shots/session-picture.png" $(at 123 73 396 284) 119 190 255 6)" 0
 tree_select 5
 tree_select 14
-for _ in $(seq 1 30); do
-  [ "$(xdotool search --onlyvisible --pid $pid 2>/dev/null | wc -l)" -eq 2 ] && break
-  sleep 0.1
-done
-sleep 0.2
+find_colour_window >/dev/null || { echo "FAIL: no colour window"; failures=$((failures + 1)); }
 cx=$(( (1024 - 145) / 2 )); cy=$(( (768 - 68) / 2 ))
-xdotool mousemove $((cx + 72)) $((cy + 41)) click 1
 cell_x=$((cx + 6 + 4 + 4 * 18 + 9)); cell_y=$((cy + 53 + 4 + 18 + 9))
-shot_until session-colour-popup '[ "$(pixel "$current" $cell_x $cell_y)" = "255,255,0" ]'
+open_colour_popup session-colour-popup $cell_x $cell_y 255,255,0
 expect_eq "the popup's yellow cell" "$(pixel "$shots/session-colour-popup.png" $cell_x $cell_y)" "255,255,0"
 xdotool mousemove $cell_x $cell_y click 1
 sleep 0.4

@@ -243,3 +243,15 @@ find_colour_window() {
   done
   return 1
 }
+
+# Opens the colour window's picker popup (the window centred at $cx,$cy) and waits until pixel
+# X Y of screenshot NAME shows colour R,G,B; a click that came before the window took clicks is
+# given again, twice at most.
+open_colour_popup() {
+  local name=$1 x=$2 y=$3 colour=$4
+  for _ in 1 2 3; do
+    xdotool mousemove $((cx + 72)) $((cy + 41)) click 1
+    shot_until "$name" '[ "$(pixel "$current" '"$x"' '"$y"')" = "'"$colour"'" ]' && return 0
+  done
+  return 1
+}
