@@ -41,8 +41,6 @@ if [ -n "$browser" ]; then
 fi
 
 xdotool windowactivate --sync "$main" 2>/dev/null
-xdotool key --clearmodifiers Escape
-wait_for_exit $pid
-expect_eq "exit code after Esc" "$exit_code" "0"
+end_with_esc
 expect_eq "nothing of the browser's on the program's standard error" "$(wc -c < "$shots/help-stderr.txt")" "0"
 [ "$failures" -eq 0 ]

@@ -153,7 +153,5 @@ xdotool mousemove $((mx + 427)) $((my + 331)) click 1
 shot_until reward-stopped '[ "$(pixel "$current" $((mx + 321)) $((my + 242)))" = "128,160,128" ]'
 expect_eq "停止 hides the reward panel" "$(pixel "$shots/reward-stopped.png" $((mx + 321)) $((my + 242)))" "128,160,128"
 
-xdotool key --clearmodifiers Escape
-wait_for_exit $pid
-expect_eq "exit code after Esc" "$exit_code" "0"
+end_with_esc
 [ "$failures" -eq 0 ]

@@ -67,7 +67,5 @@ pid=$!
 main=$(wait_for_window 'P e l l o r y') || { echo "FAIL: no main window"; kill $pid; exit 1; }
 sleep 0.5
 xdotool windowactivate --sync "$main" 2>/dev/null
-xdotool key --clearmodifiers Escape
-wait_for_exit $pid
-expect_eq "exit code after Esc" "$exit_code" "0"
+end_with_esc
 [ "$failures" -eq 0 ]

@@ -40,9 +40,7 @@ run_quietly() {
   sleep 1
   expect_eq "$name: a song without sound" "$(kill -0 $pid 2>/dev/null && echo running)" "running"
 
-  xdotool key --clearmodifiers Escape
-  wait_for_exit $pid
-  expect_eq "$name: exit code after Esc" "$exit_code" "0"
+  end_with_esc "$name: "
   expect_eq "$name: nothing on standard error" "$(cat "$shots/$name-stderr.txt")" ""
 }
 

@@ -121,7 +121,5 @@ xdotool key Escape
 sleep 0.5
 xdotool windowactivate "$main" 2>/dev/null
 sleep 0.3
-xdotool key --clearmodifiers Escape
-wait_for_exit $pid
-expect_eq "exit code after Esc" "$exit_code" "0"
+end_with_esc
 [ "$failures" -eq 0 ]

@@ -164,8 +164,6 @@ expect_at_least "the right count reads 2" \
   "$(region_difference "$shots/session-readings-box.png" "$shots/session-pinyin-end.png" $(at 302 307 15 15))" 5
 
 # Esc ends the session: exit code 0 and nothing on standard error.
-xdotool key --clearmodifiers Escape
-wait_for_exit $pid
-expect_eq "exit code after Esc" "$exit_code" "0"
+end_with_esc
 expect_eq "nothing on standard error" "$(cat "$shots/session-stderr.txt")" ""
 [ "$failures" -eq 0 ]

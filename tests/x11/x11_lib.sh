@@ -255,3 +255,11 @@ open_colour_popup() {
   done
   return 1
 }
+
+# Esc on the focused main window ends program $pid: its exit code is 0. PREFIX, if given, goes
+# before the check's name.
+end_with_esc() {
+  xdotool key --clearmodifiers Escape
+  wait_for_exit "$pid"
+  expect_eq "${1:-}exit code after Esc" "$exit_code" "0"
+}
