@@ -30,7 +30,8 @@ void Timer::Stop() {
 
 void Timer::Restart() {
   Stop();
-  if (interval_ <= 0) return;
+  // A timer that has no handler does nothing when it ticks, so it is not woken for it.
+  if (interval_ <= 0 || spec().on_click == nullptr) return;
   ScheduleAt(Clock::Instance().Now() + interval_);
 }
 

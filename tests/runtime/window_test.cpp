@@ -82,6 +82,7 @@ const WindowTemplate Lower{
         button("开", {200, 30, 60, 24}).in("选择夹", 0).text("开").onClick(OnOpenModal),
         button("问", {200, 60, 60, 24}).in("选择夹", 0).text("问").onClick(OnAsk),
         timer("时钟", 0, OnTick),
+        timer("空时钟", 0),
     },
 };
 
@@ -251,6 +252,18 @@ TEST_F(WindowLayer, TimerIntervalSameValueChangesNothingAnotherRestartsZeroStops
   });
   Run(driver);
   EXPECT_EQ(events, (std::vector<std::string>{"tick 100", "tick 200", "tick 300", "tick 470"}));
+}
+
+TEST_F(WindowLayer, ATimerWithoutAHandlerKeepsItsIntervalAndSchedulesNothing) {
+  ProgramDriver driver;
+  const UnitRef idle{&Lower, "空时钟"};
+  driver.Then([idle] {
+    const std::size_t before = Clock::Instance().PendingTasks();
+    Set(idle, Interval, 1000);
+    EXPECT_EQ(GetNumber(idle, Interval), 1000);
+    EXPECT_EQ(Clock::Instance().PendingTasks(), before);
+  });
+  Run(driver);
 }
 
 TEST_F(WindowLayer, LateTicksKeepToThePeriodAndAreNeverDeliveredTwice) {
