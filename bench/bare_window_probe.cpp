@@ -8,6 +8,9 @@
 //   bare_window_probe idle     a window of the main window's size that changes a label every
 //                              second, as the program's test clock does (its banner stops 2.5 s
 //                              after it starts); runs until it is ended.
+//   bare_window_probe idle-caret
+//                              the same, active, with the keyboard focus and its blinking caret in
+//                              a line edit, as on the pinyin test page, whose answer box has them.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,7 +81,7 @@ int main(int argc, char** argv) {
   const char* launched = std::getenv("LEARNBOX_LAUNCHED_NS");
   const long long start = launched ? std::atoll(launched) : WallNanos();
   QApplication application(argc, argv);
-  if (mode == "idle") {
+  if (mode == "idle" || mode == "idle-caret") {
     QWidget* window = MainSizedWindow();
     auto* seconds = new QLabel(window);
     seconds->setGeometry(79, 267, 40, 17);
@@ -87,6 +90,11 @@ int main(int argc, char** argv) {
     QObject::connect(&clock, &QTimer::timeout, seconds, [seconds, &tick] { seconds->setNum(++tick); });
     clock.start(1000);
     window->show();
+    if (mode == "idle-caret") {
+      auto* answer = window->findChildren<QLineEdit*>().front();
+      window->activateWindow();
+      answer->setFocus(Qt::OtherFocusReason);
+    }
     return QApplication::exec();
   }
   static long long first_painted = 0;

@@ -52,6 +52,8 @@ x_figures() {
   done
   "$bench/bare_window_probe" idle >/dev/null 2>&1 &
   pids+=($!) names+=("bare_idle")
+  "$bench/bare_window_probe" idle-caret >/dev/null 2>&1 &
+  pids+=($!) names+=("bare_idle_caret")
   sleep 8
   # Per thread, as the kernel counts them: wake-ups are the times a thread was switched out, by
   # its own wait or by the scheduler (voluntary and involuntary context switches); CPU is its
@@ -153,12 +155,18 @@ rows = [
     ("splash frame to main window frame (2 s timer)", "ms", splash_to_main("program"), splash_to_main("bare"), "bare window, 2 s timer", ""),
     ("peak RSS before any song (praise included)", "MB", median("program_rss_kb") / 1024, median("bare_rss_kb") / 1024, "bare Qt window", "<= 1.7 x"),
 ]
+# The pinyin test page has a focused answer box whose caret blinks, as well as the clock; its
+# baseline has both.
+def idle_baseline(page):
+    return ("bare_idle_caret", "bare window, 1 s label, caret") if page == 1 else ("bare_idle", "bare window, 1 s label")
 for page in range(3):
+    base, what = idle_baseline(page)
     rows.append((f"idle wake-ups per second, page {page}", "/s", median(f"program_idle_page{page}_wakeups"),
-                 median("bare_idle_wakeups"), "bare window, 1 s label", "<= 10"))
+                 median(base + "_wakeups"), what, "<= 10"))
 for page in range(3):
-    rows.append((f"idle CPU over 30 s, page {page}", "%", median(f"program_idle_page{page}"), median("bare_idle"),
-                 "bare window, 1 s label", "+0.05 pt"))
+    base, what = idle_baseline(page)
+    rows.append((f"idle CPU over 30 s, page {page}", "%", median(f"program_idle_page{page}"), median(base),
+                 what, "+0.05 pt"))
 rows += [
     ("PlayAudio of the first song returns", "ms", counter("BM_FirstSongOfASession/iterations:10/manual_time", "returns_ms"), None, "", "< 5"),
     ("first song: first sound out (synth on demand)", "ms", ms("BM_FirstSongOfASession/iterations:10/manual_time"), None, "", "< 100"),
