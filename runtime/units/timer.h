@@ -8,7 +8,8 @@ namespace rt {
 // runtime's clock. Writing another value above 0 restarts the period, writing the same value
 // changes nothing, and 0 (or less) stops it. Ticks keep to the period's grid: each is due one
 // Interval after the one before was due, however late that one came, and ticks that fell due
-// while the program could not deliver them are skipped, not delivered at once.
+// while the program could not deliver them are skipped, not delivered at once. A timer without a
+// handler keeps its Interval but is never woken.
 class Timer : public Unit {
  public:
   Timer(const UnitTemplate& spec, Window& window);
