@@ -113,7 +113,9 @@ for b in program_bench window_bench sound_bench pictures/bench_pictures; do
 done
 
 echo "Start-up, memory and idle CPU (virtual X server, about 1 minute) ..." >&2
-LEARNBOX_X_FIGURES=1 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
+# The probes run one after another: the server must not reset between them (-noreset), or the
+# next one may find no display.
+LEARNBOX_X_FIGURES=1 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
   bash "$0" "$build_dir" >"$work/x_figures.txt"
 
 python3 - "$work" <<'EOF'
