@@ -43,17 +43,28 @@ x_figures() {
     echo "${who}_rss_kb $(tail -n 1 "$work/rss_$who")"
   done
 
-  # Idle CPU and wake-ups over 30 s, the three pages and the bare window side by side, after 8 s
-  # to settle: the banner stops 4.5 s after the start and the praise sound ends at 2.7 s.
+  # Idle CPU and wake-ups over 30 s, the three pages and the bare windows side by side, after 8 s
+  # to settle: the banner stops 4.5 s after the start and the praise sound ends at 2.7 s. Each
+  # runs on an X server of its own: on one server only one of them could hold the keyboard
+  # focus, and a caret blinks only where the focus is.
   local pids=() names=()
+  idle_probe() {
+    local name=$1 output=$2 wrapper probe=""
+    shift 2
+    bash "$source_dir/tests/x11/on_own_x_server.sh" "$@" >"$output" 2>/dev/null &
+    wrapper=$!
+    for _ in $(seq 1 100); do
+      probe=$(pgrep -P "$wrapper" -x "$(basename "$1" | cut -c1-15)" || true)
+      [ -n "$probe" ] && break
+      sleep 0.05
+    done
+    pids+=("$probe") names+=("$name")
+  }
   for page in 0 1 2; do
-    "$bench/program_probe" page "$page" >"$work/page$page.txt" 2>/dev/null &
-    pids+=($!) names+=("program_idle_page$page")
+    idle_probe "program_idle_page$page" "$work/page$page.txt" "$bench/program_probe" page "$page"
   done
-  "$bench/bare_window_probe" idle >/dev/null 2>&1 &
-  pids+=($!) names+=("bare_idle")
-  "$bench/bare_window_probe" idle-caret >/dev/null 2>&1 &
-  pids+=($!) names+=("bare_idle_caret")
+  idle_probe bare_idle /dev/null "$bench/bare_window_probe" idle
+  idle_probe bare_idle_caret /dev/null "$bench/bare_window_probe" idle-caret
   sleep 8
   # Per thread, as the kernel counts them: wake-ups are the times a thread was switched out, by
   # its own wait or by the scheduler (voluntary and involuntary context switches); CPU is its

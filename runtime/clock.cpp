@@ -5,6 +5,11 @@
 #include <chrono>
 
 namespace rt {
+namespace {
+
+constexpr Millis kJoinedWakeUp = 15;
+
+}  // namespace
 
 Clock& Clock::Instance() {
   static Clock clock;
@@ -65,6 +70,16 @@ void Clock::RunDue(Millis until) {
   ArmWakeUp();
 }
 
+Millis Clock::NextWakeUp() const {
+  if (tasks_.empty()) return 0;
+  const Millis first_due = tasks_.begin()->first.first;
+  Millis wake_up = first_due;
+  for (auto it = tasks_.begin(); it != tasks_.end() && it->first.first <= first_due + kJoinedWakeUp; ++it) {
+    wake_up = it->first.first;
+  }
+  return wake_up;
+}
+
 void Clock::ArmWakeUp() {
   if (manual_) return;
   if (!wake_up_) {
@@ -77,7 +92,7 @@ void Clock::ArmWakeUp() {
     wake_up_->stop();
     return;
   }
-  const Millis wait = std::max<Millis>(0, tasks_.begin()->first.first - Now());
+  const Millis wait = std::max<Millis>(0, NextWakeUp() - Now());
   wake_up_->start(static_cast<int>(std::min<Millis>(wait, 24 * 3600 * 1000)));
 }
 

@@ -28,6 +28,10 @@ class Clock {
   void Cancel(TaskId id);
   // How many tasks wait to run (tests).
   std::size_t PendingTasks() const { return tasks_.size(); }
+  // When the real clock wakes up next to run what is due (0 with no task). It waits up to about
+  // a system timer tick past the first task for further tasks due by then, so that timers whose
+  // grids lie a few milliseconds apart wake the program once, not once each; no task runs early.
+  Millis NextWakeUp() const;
 
   // From now on time stands still until Advance moves it (tests). Drops every scheduled task.
   void UseManualTime(Millis start = 0);

@@ -46,4 +46,19 @@ TEST_F(ClockTest, CancelledTasksNeverRun) {
   EXPECT_FALSE(ran);
 }
 
+TEST_F(ClockTest, AWakeUpWaitsAtMostATimerTickForTasksDueSoonAfterTheFirst) {
+  EXPECT_EQ(clock.NextWakeUp(), 0);
+  const auto tick = clock.Schedule(1994, [] {});
+  EXPECT_EQ(clock.NextWakeUp(), 1994);
+  const auto animation = clock.Schedule(2000, [] {});
+  EXPECT_EQ(clock.NextWakeUp(), 2000) << "two timers 6 ms apart wake the program once";
+  clock.Schedule(2009, [] {});
+  EXPECT_EQ(clock.NextWakeUp(), 2009);
+  clock.Schedule(2030, [] {});
+  EXPECT_EQ(clock.NextWakeUp(), 2009) << "a task 36 ms after the first has a wake-up of its own";
+  clock.Cancel(tick);
+  clock.Cancel(animation);
+  EXPECT_EQ(clock.NextWakeUp(), 2009);
+}
+
 }  // namespace
