@@ -5,6 +5,9 @@
 //                              children as it has units; prints when each finished its first
 //                              paint, in ms since LEARNBOX_LAUNCHED_NS, and the CPU time used by
 //                              the second one's, then ends.
+//   bare_window_probe frames-text
+//                              the same, with the splash window's two lines of Chinese text in
+//                              its two faces at its sizes, as plain labels.
 //   bare_window_probe idle     a window of the main window's size that changes a label every
 //                              second, as the program's test clock does (its banner stops 2.5 s
 //                              after it starts); runs until it is ended.
@@ -100,6 +103,19 @@ int main(int argc, char** argv) {
   static long long first_painted = 0;
   auto* first = new QWidget;
   first->setFixedSize(262, 194);
+  if (mode == "frames-text") {
+    QFont interface_font;
+    interface_font.setFamilies({QStringLiteral("WenQuanYi Zen Hei Mono")});
+    interface_font.setPixelSize(12);
+    QApplication::setFont(interface_font);
+    auto* motto = new QLabel(QStringLiteral("快乐学习每一天！"), first);
+    motto->setGeometry(120, 168, 104, 16);
+    auto* credit = new QLabel(QStringLiteral("Quorvel Music Studio出品"), first);
+    credit->setGeometry(83, 147, 144, 23);
+    QFont kai(QStringLiteral("AR PL UKai CN"));
+    kai.setPixelSize(16);
+    credit->setFont(kai);
+  }
   new FirstPaintWatch(first, [start] {
     first_painted = WallNanos();
     QTimer::singleShot(2000, Qt::PreciseTimer, [start] {

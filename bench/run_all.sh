@@ -28,10 +28,11 @@ bench="$build_dir/bench"
 x_figures() {
   local runs=5
   for i in $(seq "$runs"); do
-    for who in program bare; do
-      local probe="$bench/program_probe"
-      [ "$who" = bare ] && probe="$bench/bare_window_probe"
-      LEARNBOX_LAUNCHED_NS=$(date +%s%N) "$probe" frames 2>/dev/null | sed "s/^/${who}_/"
+    for who in program bare bare_text; do
+      local probe=("$bench/program_probe" frames)
+      [ "$who" = bare ] && probe=("$bench/bare_window_probe" frames)
+      [ "$who" = bare_text ] && probe=("$bench/bare_window_probe" frames-text)
+      LEARNBOX_LAUNCHED_NS=$(date +%s%N) "${probe[@]}" 2>/dev/null | sed "s/^/${who}_/"
     done
   done
 
@@ -164,6 +165,7 @@ def counter(name, key):
 # name, unit, learnbox, baseline, what the baseline is, target
 rows = [
     ("start to first splash frame", "ms", median("program_splash_ms"), median("bare_splash_ms"), "bare Qt window", "<= 1.3 x"),
+    ("start to first splash frame, beside text", "ms", median("program_splash_ms"), median("bare_text_splash_ms"), "bare window, splash texts", ""),
     ("start-up CPU to the main window shown", "ms", median("program_cpu_ms"), median("bare_cpu_ms"), "bare windows, same steps", "<= 2 x"),
     ("splash frame to main window frame (2 s timer)", "ms", splash_to_main("program"), splash_to_main("bare"), "bare window, 2 s timer", ""),
     ("peak RSS before any song (praise included)", "MB", median("program_rss_kb") / 1024, median("bare_rss_kb") / 1024, "bare Qt window", "<= 1.7 x"),
