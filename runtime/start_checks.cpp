@@ -1,7 +1,7 @@
 #include "runtime/start_checks.h"
 
-#include <QFontDatabase>
-#include <QStringList>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -72,7 +72,10 @@ bool HasDesktop(int argc, char** argv) {
 }
 
 void CheckChineseFont() {
-  if (!QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty()) return;
+  // The interface font, with the fallbacks the toolkit draws with, is asked for one character:
+  // the first window loads those faces anyway, where listing every family's writing systems
+  // would hold up its first frame by a few milliseconds.
+  if (QFontMetrics(QApplication::font()).inFont(QChar(0x4E2D))) return;
   std::fputs("learnbox 找不到能显示中文的字体，文字会显示成方框（请安装 fonts-wqy-zenhei）。 "
              "learnbox found no font that draws Chinese: texts show as boxes (install fonts-wqy-zenhei).\n",
              stderr);
