@@ -297,7 +297,7 @@ class SdlAudioEngine final : public AudioEngine {
   void MixBuffer(std::int16_t* frames, int frameCount) {
     songs_->Render(frames, frameCount, Mix_Playing(-1) == 0);
     framesMixed_ += frameCount;
-    if (Mix_Playing(-1) > 0 || songs_->Sounding()) busyUntilFrame_ = framesMixed_.load();
+    if (AnythingPlays()) busyUntilFrame_ = framesMixed_.load();
   }
 
   AudioStatus Status() override {
