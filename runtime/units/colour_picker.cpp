@@ -4,12 +4,15 @@
 #include <QColorDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
+
+#include <optional>
 
 #include "runtime/event_loop.h"
 
@@ -34,7 +37,18 @@ class ColourPicker::Swatch : public QAbstractButton {
   Swatch(const QColor& colour, QWidget* parent) : QAbstractButton(parent), colour_(colour) {}
   const QColor& colour_;
 
+  // The swatch's top left corner on the screen. For a popup that a press opens it is taken from
+  // the press, which the window system reports in screen coordinates: just after a window
+  // manager has placed a new window, the toolkit may hold the window's place from before, for good.
+  QPoint ScreenOrigin() const { return pressed_origin_.value_or(mapToGlobal(QPoint(0, 0))); }
+
  protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    pressed_origin_ = event->globalPosition().toPoint() - event->position().toPoint();
+    QAbstractButton::mousePressEvent(event);  // raises pressed, which opens the popup
+    pressed_origin_.reset();
+  }
+
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     QStyleOptionButton option;
@@ -51,6 +65,9 @@ class ColourPicker::Swatch : public QAbstractButton {
     painter.setBrush(Qt::black);
     painter.drawPolygon(QPolygon({QPoint(cx - 4, cy - 2), QPoint(cx + 4, cy - 2), QPoint(cx, cy + 3)}));
   }
+
+ private:
+  std::optional<QPoint> pressed_origin_;
 };
 
 // The popup: a grid of colour cells with one highlighted, and the dialog button under it.
@@ -136,10 +153,11 @@ QWidget* ColourPicker::popup() const { return popup_; }
 void ColourPicker::OpenPopup() {
   if (popup_) return;
   popup_ = new Popup(*this, swatch_);
-  QPoint at = swatch_->mapToGlobal(QPoint(0, swatch_->height()));
+  const QPoint origin = swatch_->ScreenOrigin();
+  QPoint at = origin + QPoint(0, swatch_->height());
   const QRect screen = (swatch_->screen() ? swatch_->screen() : QGuiApplication::primaryScreen())->geometry();
   at.setX(std::clamp(at.x(), screen.left(), screen.right() - popup_->width()));
-  if (at.y() + popup_->height() > screen.bottom()) at.setY(swatch_->mapToGlobal(QPoint(0, 0)).y() - popup_->height());
+  if (at.y() + popup_->height() > screen.bottom()) at.setY(origin.y() - popup_->height());
   popup_->move(at);
   popup_->show();
   popup_->setFocus();

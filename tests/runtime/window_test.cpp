@@ -504,6 +504,30 @@ TEST_F(WindowLayer, ColourPickerRaisesOneEventPerChoiceAndEscClosesOnlyItsPopup)
   EXPECT_EQ(events, (std::vector<std::string>{"open", "colour 8421504", "colour 8421504", "returned", "caption after"}));
 }
 
+TEST_F(WindowLayer, ColourPopupStandsUnderTheSwatchWhereThePressFoundIt) {
+  ProgramDriver driver;
+  const UnitRef picker{&Modal, "颜色选择器1"};
+  driver.Then([] { rt::testing::Click({&Lower, "开"}); })
+      .Then([picker] {
+        rt::testing::Click(picker);
+        ASSERT_TRUE(QApplication::activePopupWidget());
+        const QPoint usual = QApplication::activePopupWidget()->geometry().topLeft();
+        rt::testing::PressKey(Qt::Key_Escape);
+        // The window system reports the press 40,30 away from where the toolkit believes the
+        // window stands, as just after a window manager has placed a new window.
+        QWidget* swatch = rt::testing::WidgetOf(picker);
+        const QPoint local(10, 10);
+        const QPoint screen = swatch->mapToGlobal(local) + QPoint(40, 30);
+        QMouseEvent press(QEvent::MouseButtonPress, local, local, screen, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(swatch, &press);
+        ASSERT_TRUE(QApplication::activePopupWidget());
+        EXPECT_EQ(QApplication::activePopupWidget()->geometry().topLeft(), usual + QPoint(40, 30));
+        rt::testing::PressKey(Qt::Key_Escape);
+        rt::testing::PressKey(Qt::Key_Escape);
+      });
+  Run(driver);
+}
+
 TEST_F(WindowLayer, AUnitOfAWindowThatIsNotLoadedIsAFatalError) {
   ProgramDriver driver;
   driver.Then([] { Set({&Modal, "关"}, Visible, false); })
