@@ -99,11 +99,6 @@ place=$(window_place "$main")
 expect_eq "the page stays" "$(pixel "$shots/colour-window-main-disabled.png" $((${place%,*} + 141)) $((${place#*,} + 91)))" \
   "$(pixel "$shots/background-after-colour-window.png" $((mx + 141)) $((my + 91)))"
 xdotool mousemove 5 5 click 1
-[ -n "$colour_window" ] && xdotool windowactivate "$colour_window" 2>/dev/null
-sleep 0.3
-xdotool key Escape
-sleep 0.5
-xdotool windowactivate "$main" 2>/dev/null
-sleep 0.3
+close_colour_window
 end_with_esc
 [ "$failures" -eq 0 ]

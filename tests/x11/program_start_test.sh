@@ -44,11 +44,7 @@ place=$(window_place "$main"); mx=${place%,*}; my=${place#*,}
 xdotool mousemove $((mx + 407 + 59 + 8)) $((my + 8))
 sleep 0.2
 xdotool click 1
-for _ in $(seq 1 30); do
-  [ "$(xprop -id "$main" WM_STATE | awk '/window state/{print $NF}')" = "Iconic" ] && break
-  sleep 0.1
-done
-expect_eq "minimised" "$(xprop -id "$main" WM_STATE | awk '/window state/{print $NF}')" "Iconic"
+expect_soon "minimised" "xprop -id $main WM_STATE | awk '/window state/{print \$NF}'" "Iconic"
 xdotool windowmap "$main" 2>/dev/null; xdotool windowactivate "$main" 2>/dev/null
 sleep 0.7
 /usr/bin/import -window root "$shots/restored.png"

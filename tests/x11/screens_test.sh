@@ -115,11 +115,6 @@ if [ -n "$dialog" ]; then
   xdotool key Escape
   sleep 0.5
 fi
-xdotool windowactivate "$colour_window" 2>/dev/null
-sleep 0.3
-xdotool key Escape
-sleep 0.5
-xdotool windowactivate "$main" 2>/dev/null
-sleep 0.3
+close_colour_window
 end_with_esc
 [ "$failures" -eq 0 ]

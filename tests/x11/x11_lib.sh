@@ -62,6 +62,18 @@ expect_eq() {
   if [ "$2" != "$3" ]; then echo "FAIL: $1: expected $3, got $2"; failures=$((failures + 1)); else echo "ok: $1"; fi
 }
 
+# As expect_eq, for what the program shows a little after the input: COMMAND (shell code) is run
+# again and again, for at most 3 s, until it prints EXPECTED; its last output is checked.
+expect_soon() {
+  local name=$1 command=$2 expected=$3 got
+  for _ in $(seq 1 30); do
+    got=$(eval "$command")
+    [ "$got" = "$expected" ] && break
+    sleep 0.1
+  done
+  expect_eq "$name" "$got" "$expected"
+}
+
 # How many pixels of a region of a screenshot are close to a colour: region as X Y W H, colour as
 # R G B, closeness as the largest difference in any channel.
 count_near() {
@@ -222,11 +234,7 @@ drag_by_background() {
   done
   sleep 0.3
   xdotool mouseup 1
-  for _ in $(seq 1 30); do
-    [ "$(window_place "$main")" = "$((mx + 50)),$((my + 30))" ] && break
-    sleep 0.1
-  done
-  expect_eq "$where: dragged by the background" "$(window_place "$main")" "$((mx + 50)),$((my + 30))"
+  expect_soon "$where: dragged by the background" 'window_place "$main"' "$((mx + 50)),$((my + 30))"
 }
 
 # The colour window of program $pid (145 x 68), waited for at most 5 s; prints its id.
@@ -254,6 +262,17 @@ open_colour_popup() {
     shot_until "$name" '[ "$(pixel "$current" '"$x"' '"$y"')" = "'"$colour"'" ]' && return 0
   done
   return 1
+}
+
+# Closes the colour window $colour_window (if there is one) with Esc and gives the focus back to
+# the main window $main.
+close_colour_window() {
+  [ -n "${colour_window:-}" ] && xdotool windowactivate "$colour_window" 2>/dev/null
+  sleep 0.3
+  xdotool key Escape
+  sleep 0.5
+  xdotool windowactivate "$main" 2>/dev/null
+  sleep 0.3
 }
 
 # Esc on the focused main window ends program $pid: its exit code is 0. PREFIX, if given, goes
